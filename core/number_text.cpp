@@ -22,116 +22,87 @@ unsigned DigitValue(char c) {
   return IsDigit(c) ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(Upper(c) - 'A' + 10);
 }
 
-// Walks a text as if its blanks had been removed.
-class Cursor {
- public:
-  explicit Cursor(std::string_view text) : text_(text) { SkipBlanks(); }
-
-  // '\0' past the end, which continues no form.
-  char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
-  void Next() {
-    ++pos_;
-    end_of_last_ = pos_;
-    SkipBlanks();
-  }
-  std::size_t Pos() const { return pos_; }
-  // Just past the last character taken with Next().
-  std::size_t EndOfLast() const { return end_of_last_; }
-
- private:
-  void SkipBlanks() {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  std::size_t end_of_last_ = 0;
-};
-
-// Adds without leaving the range of int64; exponents of a pasted megabyte of
-// digits stay far from the limits, so saturation only guards against absurd input.
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  constexpr std::int64_t kLimit = std::int64_t{1} << 60;
-  return std::clamp(a + b, -kLimit, kLimit);
+// Whether a character can stand in some number form: a sign, a digit, the
+// point, an exponent letter, or the prefix and digits of &H and &O.
+bool CanBeInANumber(char c) {
+  return IsHexDigit(c) || c == '+' || c == '-' || c == '.' || c == '&' || Upper(c) == 'H' ||
+         Upper(c) == 'O';
 }
 
-// The characters of the leading decimal form, with what is needed to tell an
-// overflow from an underflow when the value does not fit a Number.
-struct DecimalForm {
-  std::size_t begin = 0;
-  std::size_t end = 0;  // the form is text[begin, end) less its blanks
-  bool has_digit = false;
-  bool negative = false;
-  std::int64_t decimal_exponent = 0;  // of the first nonzero digit, when there is one
-};
+// The text without its blanks, as far as a number form could reach; what lies
+// behind the first character no form can hold is never looked at again.
+// Points into `text` when no blank needs removing, else into `storage`.
+std::string_view WithoutBlanks(std::string_view text, std::string& storage) {
+  std::size_t end = 0;
+  bool blanks = false;
+  for (; end < text.size(); ++end) {
+    if (IsBlank(text[end]))
+      blanks = true;
+    else if (!CanBeInANumber(text[end]))
+      break;
+  }
+  if (!blanks) return text.substr(0, end);
+  storage.reserve(end);
+  for (const char c : text.substr(0, end))
+    if (!IsBlank(c)) storage += c;
+  return storage;
+}
 
-std::int64_t ScanDigits(Cursor& cursor, std::int64_t& leading_zeros, bool& nonzero_seen) {
-  std::int64_t count = 0;
-  for (; IsDigit(cursor.Peek()); cursor.Next(), ++count) {
-    if (cursor.Peek() != '0') nonzero_seen = true;
+// Moves past the decimal digits at `p`; counts them and the zeros before the
+// first nonzero digit of the number.
+const char* SkipDigits(const char* p, const char* end, std::int64_t& count, std::int64_t& leading_zeros,
+                       bool& nonzero_seen) {
+  for (; p != end && IsDigit(*p); ++p, ++count) {
+    nonzero_seen = nonzero_seen || *p != '0';
     if (!nonzero_seen) ++leading_zeros;
   }
-  return count;
+  return p;
 }
 
-DecimalForm ScanDecimal(std::string_view text) {
-  Cursor cursor(text);
-  DecimalForm form;
-  form.begin = cursor.Pos();
-  if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-    form.negative = cursor.Peek() == '-';
-    cursor.Next();
-  }
-  bool nonzero_seen = false;
-  std::int64_t leading_zeros = 0;
-  const std::int64_t int_digits = ScanDigits(cursor, leading_zeros, nonzero_seen);
-  std::int64_t frac_digits = 0;
-  if (cursor.Peek() == '.') {
-    cursor.Next();
-    frac_digits = ScanDigits(cursor, leading_zeros, nonzero_seen);
-  }
-  form.has_digit = int_digits + frac_digits > 0;
-  if (!form.has_digit) return form;
-  form.end = cursor.EndOfLast();
-  form.decimal_exponent = int_digits - leading_zeros - 1;
-
-  // The exponent belongs to the form only when a digit follows the letter.
-  if (Upper(cursor.Peek()) != 'E') return form;
-  cursor.Next();
-  bool exponent_negative = false;
-  if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-    exponent_negative = cursor.Peek() == '-';
-    cursor.Next();
-  }
-  if (!IsDigit(cursor.Peek())) return form;
-  std::int64_t exponent = 0;
-  for (; IsDigit(cursor.Peek()); cursor.Next())
-    exponent = std::min<std::int64_t>(exponent * 10 + (cursor.Peek() - '0'), std::int64_t{1} << 40);
-  form.end = cursor.EndOfLast();
-  form.decimal_exponent = SaturatingAdd(form.decimal_exponent, exponent_negative ? -exponent : exponent);
-  return form;
+// The value of a run of exponent digits, held far below overflow; such
+// exponents are beyond any Number anyway.
+std::int64_t ExponentValue(const char* begin, const char* end) {
+  constexpr std::int64_t kCap = std::int64_t{1} << 40;
+  std::int64_t value = 0;
+  for (const char* p = begin; p != end; ++p) value = std::min(value * 10 + (*p - '0'), kCap);
+  return value;
 }
 
 std::optional<double> ReadDecimal(std::string_view text) {
-  const DecimalForm form = ScanDecimal(text);
-  if (!form.has_digit) return 0.0;
+  const char* p = text.data();
+  const char* const end = text.data() + text.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && *p == '+') ++p;  // from_chars takes no plus sign
+  const char* const begin = p;
+  if (negative) ++p;
 
-  std::string_view chars = text.substr(form.begin, form.end - form.begin);
-  std::string joined;  // only needed when blanks stand inside the form
-  if (std::ranges::any_of(chars, IsBlank)) {
-    joined.reserve(chars.size());
-    std::ranges::copy_if(chars, std::back_inserter(joined), [](char c) { return !IsBlank(c); });
-    chars = joined;
+  std::int64_t int_digits = 0, frac_digits = 0, leading_zeros = 0;
+  bool nonzero_seen = false;
+  p = SkipDigits(p, end, int_digits, leading_zeros, nonzero_seen);
+  if (p != end && *p == '.') p = SkipDigits(p + 1, end, frac_digits, leading_zeros, nonzero_seen);
+  if (int_digits + frac_digits == 0) return 0.0;
+  // The power of ten of the first nonzero digit tells overflow from underflow.
+  std::int64_t magnitude = int_digits - leading_zeros - 1;
+
+  // The exponent belongs to the form only when a digit follows the letter.
+  if (p != end && Upper(*p) == 'E') {
+    const char* q = p + 1;
+    const bool exponent_negative = q != end && *q == '-';
+    if (q != end && (*q == '+' || *q == '-')) ++q;
+    const char* digits_end = std::find_if_not(q, end, IsDigit);
+    if (digits_end != q) {
+      const std::int64_t exponent = ExponentValue(q, digits_end);
+      magnitude += exponent_negative ? -exponent : exponent;
+      p = digits_end;
+    }
   }
-  if (chars.front() == '+') chars.remove_prefix(1);  // from_chars takes no plus sign
 
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(chars.data(), chars.data() + chars.size(), value);
   // from_chars reports both overflow and underflow as out of range; only the
-  // first is a failure, the second is a zero of the form's sign.
-  if (ec == std::errc::result_out_of_range) {
-    if (form.decimal_exponent > 0) return std::nullopt;
-    return form.negative ? -0.0 : 0.0;
+  // first is a failure, the second is a zero of the text's sign.
+  if (std::from_chars(begin, p, value).ec == std::errc::result_out_of_range) {
+    if (magnitude > 0) return std::nullopt;
+    return negative ? -0.0 : 0.0;
   }
   return value;
 }
@@ -160,44 +131,40 @@ double TwosComplement(std::uint64_t value) {
   return static_cast<double>(static_cast<std::int64_t>(value));
 }
 
+// `text` is what follows the &H or &O prefix.
 std::optional<double> ReadRadix(std::string_view text, int radix) {
-  Cursor cursor(text);
-  cursor.Next();  // '&'
-  cursor.Next();  // 'H' or 'O'
   const auto is_digit = radix == 16 ? IsHexDigit : IsOctalDigit;
-  while (cursor.Peek() == '0') cursor.Next();
-  std::string digits;
-  for (; is_digit(cursor.Peek()); cursor.Next()) digits += cursor.Peek();
+  const auto first = std::ranges::find_if(text, [](char c) { return c != '0'; });
+  const auto last = std::find_if_not(first, text.end(), is_digit);
+  const std::string_view digits(first, last);
+  if (digits.empty()) return 0.0;
 
   const std::size_t bits_per_digit = radix == 16 ? 4 : 3;
-  const std::size_t bits =
-      digits.empty() ? 0
-                     : (digits.size() - 1) * bits_per_digit +
-                           static_cast<std::size_t>(std::bit_width(DigitValue(digits.front())));
+  const auto bits = (digits.size() - 1) * bits_per_digit +
+                    static_cast<std::size_t>(std::bit_width(DigitValue(digits.front())));
   if (bits <= 64) {
     std::uint64_t value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value, radix);
     return TwosComplement(value);
   }
-  if (radix == 8) digits = OctalToHex(digits);
+  const std::string hex = radix == 8 ? OctalToHex(digits) : std::string(digits);
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                         std::chars_format::hex);
-  if (ec == std::errc::result_out_of_range) return std::nullopt;
+  if (std::from_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex).ec ==
+      std::errc::result_out_of_range)
+    return std::nullopt;
   return value;
 }
 
 }  // namespace
 
 std::optional<double> ReadNumber(std::string_view text) {
-  Cursor cursor(text);
-  if (cursor.Peek() == '&') {
-    cursor.Next();
-    const char prefix = Upper(cursor.Peek());
-    if (prefix == 'H') return ReadRadix(text, 16);
-    if (prefix == 'O') return ReadRadix(text, 8);
+  std::string storage;
+  const std::string_view compact = WithoutBlanks(text, storage);
+  if (compact.size() >= 2 && compact[0] == '&') {
+    if (Upper(compact[1]) == 'H') return ReadRadix(compact.substr(2), 16);
+    if (Upper(compact[1]) == 'O') return ReadRadix(compact.substr(2), 8);
   }
-  return ReadDecimal(text);
+  return ReadDecimal(compact);
 }
 
 namespace {
@@ -210,56 +177,71 @@ constexpr int kLargestExponent = 308;
 constexpr int kSignificantDigits = 15;
 constexpr int kLowestPlainExponent = -5;
 
+// A value rounded to 15 significant digits: digits[0, count) without trailing
+// zeros, the first standing at 10^exponent.
 struct Decimal {
-  bool negative;
-  std::string digits;  // 1 to 15 significant digits, no trailing zero
-  int exponent;        // of the first digit
+  bool negative = false;
+  std::array<char, kSignificantDigits> digits{};
+  std::size_t count = 0;
+  int exponent = 0;
 };
 
 Decimal RoundTo15Digits(double value) {
   std::array<char, 32> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::scientific, kSignificantDigits - 1);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  // text is "[-]d.dddddddddddddde[+-]xx"
-  Decimal decimal{text.front() == '-', {}, 0};
-  const std::string_view body = decimal.negative ? text.substr(1) : text;
-  const std::size_t e = body.find('e');
-  decimal.digits += body.front();
-  decimal.digits += body.substr(2, e - 2);
-  std::from_chars(body.data() + e + (body[e + 1] == '+' ? 2 : 1), body.data() + body.size(),
-                  decimal.exponent);
-  if (decimal.exponent == kLargestExponent && decimal.digits > kLargestDigits)
-    decimal.digits = kLargestDigits;
-  decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
-  return decimal;
+  // The text is "[-]d.dddddddddddddde[+-]xx[x]".
+  Decimal d;
+  const char* p = buffer.data();
+  d.negative = *p == '-';
+  if (d.negative) ++p;
+  d.digits[0] = *p;
+  std::copy_n(p + 2, kSignificantDigits - 1, d.digits.begin() + 1);
+  p += kSignificantDigits + 2;  // the digits, the point and the 'e'
+  const bool exponent_negative = *p == '-';
+  std::from_chars(p + 1, result.ptr, d.exponent);
+  if (exponent_negative) d.exponent = -d.exponent;
+
+  if (d.exponent == kLargestExponent &&
+      std::string_view(d.digits.data(), d.digits.size()) > kLargestDigits)
+    std::ranges::copy(kLargestDigits, d.digits.begin());
+  d.count = d.digits.size();
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return d;
 }
 
-std::string PlainText(const Decimal& d) {
-  std::string text = d.negative ? "-" : "";
+// Writes into a buffer of at least 32 characters and returns the end.
+char* PlainText(const Decimal& d, char* out) {
+  if (d.negative) *out++ = '-';
+  const char* digits = d.digits.data();
   if (d.exponent < 0) {
-    text += "0.";
-    text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-    return text += d.digits;
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -d.exponent - 1, '0');
+    return std::copy_n(digits, d.count, out);
   }
   const auto whole = static_cast<std::size_t>(d.exponent) + 1;
-  if (d.digits.size() <= whole) {
-    text += d.digits;
-    return text.append(whole - d.digits.size(), '0');
+  if (d.count <= whole) {
+    out = std::copy_n(digits, d.count, out);
+    return std::fill_n(out, whole - d.count, '0');
   }
-  text.append(d.digits, 0, whole);
-  text += '.';
-  return text.append(d.digits, whole);
+  out = std::copy_n(digits, whole, out);
+  *out++ = '.';
+  return std::copy_n(digits + whole, d.count - whole, out);
 }
 
-std::string ExponentText(const Decimal& d) {
-  std::string text = d.negative ? "-" : "";
-  text += d.digits.front();
-  if (d.digits.size() > 1) (text += '.').append(d.digits, 1);
-  text += d.exponent < 0 ? "E-" : "E+";
+char* ExponentText(const Decimal& d, char* out) {
+  if (d.negative) *out++ = '-';
+  *out++ = d.digits[0];
+  if (d.count > 1) {
+    *out++ = '.';
+    out = std::copy_n(d.digits.data() + 1, d.count - 1, out);
+  }
+  *out++ = 'E';
+  *out++ = d.exponent < 0 ? '-' : '+';
   const int magnitude = std::abs(d.exponent);
-  if (magnitude < 10) text += '0';
-  return text += std::to_string(magnitude);
+  if (magnitude < 10) *out++ = '0';
+  return std::to_chars(out, out + 4, magnitude).ptr;
 }
 
 }  // namespace
@@ -268,8 +250,10 @@ std::optional<std::string> WriteNumber(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   if (value == 0) return "0";
   const Decimal decimal = RoundTo15Digits(value);
+  std::array<char, 32> text;
   const bool plain = decimal.exponent >= kLowestPlainExponent && decimal.exponent < kSignificantDigits;
-  return plain ? PlainText(decimal) : ExponentText(decimal);
+  char* end = plain ? PlainText(decimal, text.data()) : ExponentText(decimal, text.data());
+  return std::string(text.data(), end);
 }
 
 }  // namespace pondrel
