@@ -177,35 +177,68 @@ constexpr int kLargestExponent = 308;
 constexpr int kSignificantDigits = 15;
 constexpr int kLowestPlainExponent = -5;
 
-// A value rounded to 15 significant digits: digits[0, count) without trailing
-// zeros, the first standing at 10^exponent.
+// A value in scientific form: digits[0, count), the first standing at
+// 10^exponent; after rounding, at most 15 digits without trailing zeros.
 struct Decimal {
   bool negative = false;
-  std::array<char, kSignificantDigits> digits{};
+  std::array<char, 17> digits{};  // the most the shortest form of a Number needs
   std::size_t count = 0;
   int exponent = 0;
 };
 
+// Reads to_chars' scientific text "[-]d[.ddd]e[+-]xx[x]".
+Decimal ParseScientific(std::string_view text) {
+  Decimal d;
+  d.negative = text.front() == '-';
+  if (d.negative) text.remove_prefix(1);
+  const std::size_t e = text.find('e');
+  for (const char c : text.substr(0, e))
+    if (c != '.') d.digits[d.count++] = c;
+  const char* exponent = text.data() + e + 1;
+  if (*exponent == '+') ++exponent;
+  std::from_chars(exponent, text.data() + text.size(), d.exponent);
+  return d;
+}
+
+// Rounds the shortest form of a normal Number to 15 digits. Its 16th and 17th
+// digits decide, except for a 16th digit 5 standing last: that is a tie between
+// two 15-digit decimals which only the binary value can settle, so false.
+// No other midpoint can lie between the shortest form and the value: it would
+// itself be a shorter or closer form that reads back as the value.
+bool RoundShortestTo15Digits(Decimal& d) {
+  if (d.count <= kSignificantDigits) return true;
+  if (d.count == kSignificantDigits + 1 && d.digits[kSignificantDigits] == '5') return false;
+  const bool up = d.digits[kSignificantDigits] >= '5';
+  d.count = kSignificantDigits;
+  if (!up) return true;
+  std::size_t i = d.count;
+  while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+  if (i == 0) {
+    d.digits[0] = '1';
+    ++d.exponent;
+  } else {
+    ++d.digits[i - 1];
+  }
+  return true;
+}
+
 Decimal RoundTo15Digits(double value) {
   std::array<char, 32> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific, kSignificantDigits - 1);
-  // The text is "[-]d.dddddddddddddde[+-]xx[x]".
+  char* const first = buffer.data();
+  char* const last = first + buffer.size();
+  // The shortest form is much cheaper than a fixed precision. Subnormals have
+  // too few bits for the argument above, so they always take the precise way.
   Decimal d;
-  const char* p = buffer.data();
-  d.negative = *p == '-';
-  if (d.negative) ++p;
-  d.digits[0] = *p;
-  std::copy_n(p + 2, kSignificantDigits - 1, d.digits.begin() + 1);
-  p += kSignificantDigits + 2;  // the digits, the point and the 'e'
-  const bool exponent_negative = *p == '-';
-  std::from_chars(p + 1, result.ptr, d.exponent);
-  if (exponent_negative) d.exponent = -d.exponent;
+  const bool normal = std::abs(value) >= std::numeric_limits<double>::min();
+  if (normal) d = ParseScientific({first, std::to_chars(first, last, value, std::chars_format::scientific).ptr});
+  if (!normal || !RoundShortestTo15Digits(d))
+    d = ParseScientific(
+        {first, std::to_chars(first, last, value, std::chars_format::scientific, kSignificantDigits - 1).ptr});
 
-  if (d.exponent == kLargestExponent &&
-      std::string_view(d.digits.data(), d.digits.size()) > kLargestDigits)
+  if (d.exponent == kLargestExponent && std::string_view(d.digits.data(), d.count) > kLargestDigits) {
     std::ranges::copy(kLargestDigits, d.digits.begin());
-  d.count = d.digits.size();
+    d.count = kLargestDigits.size();
+  }
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }

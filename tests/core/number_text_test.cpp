@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -247,6 +251,47 @@ TEST(RoundTrip, HoldsForRandomBitPatterns) {
   for (int i = 0; i < 200000; ++i) {
     const double value = std::bit_cast<double>(random());
     if (std::isfinite(value)) ExpectStableRoundTrip(value);
+  }
+}
+
+// The C library's printf rounds to 15 digits independently of to_chars; two
+// different 15-digit decimals read as different Numbers, so comparing the
+// Numbers compares the decimals.
+void ExpectRoundsLikePrintf(double value) {
+  if (std::abs(value) > 1.79769313486231e308) return;  // rounded down on purpose
+  std::array<char, 40> buffer;
+  std::snprintf(buffer.data(), buffer.size(), "%.14e", value);
+  const double expected = std::strtod(buffer.data(), nullptr);
+  const std::optional<std::string> text = WriteNumber(value);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(ReadNumber(*text), expected) << *text << " for " << buffer.data();
+}
+
+TEST(Oracle, RoundsToFifteenDigitsLikeTheCLibrary) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value)) ExpectRoundsLikePrintf(value);
+  }
+  // Values whose shortest form ends in a 16th digit 5: ties that only the
+  // binary value settles.
+  std::uniform_int_distribution<std::int64_t> fifteen_digits(100000000000000, 999999999999999);
+  int ties = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string tie = std::to_string(fifteen_digits(random)) + "5e" + std::to_string(i % 600 - 300);
+    const double value = std::strtod(tie.c_str(), nullptr);
+    std::array<char, 40> shortest;
+    *std::to_chars(shortest.data(), shortest.data() + shortest.size() - 1, value, std::chars_format::scientific).ptr = 0;
+    ties += std::string_view(shortest.data()).find("5e") == 16;
+    ExpectRoundsLikePrintf(value);
+  }
+  EXPECT_GT(ties, 1000);  // most of them really are ties
+  // Short decimals, whose shortest form has few digits, and their neighbours.
+  for (int i = 1; i < 20000; ++i) {
+    const double value = i * 0.001;
+    ExpectRoundsLikePrintf(value);
+    ExpectRoundsLikePrintf(std::nextafter(value, 0.0));
+    ExpectRoundsLikePrintf(std::nextafter(value, 1e9));
   }
 }
 
