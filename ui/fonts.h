@@ -1,0 +1,18 @@
+#pragma once
+
+// The windows name the faces "Times New Roman" and "Curlz MT", which a free
+// desktop rarely has; these are the faces that stand in for them.
+
+#include <QFont>
+
+#include "layout.h"
+
+namespace pondrel {
+
+// Maps each named face to its stand-in; safe to call more than once.
+void InstallFontSubstitutions();
+
+// A named face at its point size, in regular weight.
+QFont ToQFont(const FontFace& face);
+
+}  // namespace pondrel

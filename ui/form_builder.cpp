@@ -1,0 +1,200 @@
+#include "form_builder.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <algorithm>
+#include <limits>
+
+#include "click_label.h"
+#include "conversion.h"
+#include "fonts.h"
+#include "form_window.h"
+#include "wrap_button.h"
+
+// A static library's resources are not registered unless asked for. The macro
+// declares a function and so must stand outside any namespace.
+static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+
+namespace pondrel {
+namespace {
+
+// Bottom to top. A label normally lies over a picture, as "Clear" does on the
+// length window's logo.
+int Layer(const ControlRow& row) {
+  switch (row.kind) {
+    case ControlKind::Picture:
+      return row.look.aboveLabels ? 2 : 0;
+    case ControlKind::Label:
+      return 1;
+    case ControlKind::Button:
+    case ControlKind::TextBox:
+      break;
+  }
+  return 3;
+}
+
+QString ButtonCaption(FormId window, const ControlRow& row) {
+  if (row.click.kind != ClickKind::Convert) return ToQString(row.caption);
+  const Conversion* entry = FindConversion(window, row.name);
+  return entry ? ToQString(entry->Caption) : QString();
+}
+
+QLabel* MakeClickableOrPlainLabel(const ControlRow& row, QWidget* parent) {
+  if (row.click.kind == ClickKind::None) return new QLabel(parent);
+  return new ClickLabel(parent);
+}
+
+void SetColours(QWidget* control, const Look& look, QPalette::ColorRole textRole,
+                QPalette::ColorRole backRole) {
+  QPalette palette = control->palette();
+  if (look.text) palette.setColor(textRole, ToQColor(*look.text));
+  if (look.background) palette.setColor(backRole, ToQColor(*look.background));
+  control->setPalette(palette);
+}
+
+// Chains the controls that take the focus by their Tab column; returns the first.
+QWidget* SetTabOrder(QList<std::pair<int, QWidget*>> stops) {
+  if (stops.isEmpty()) return nullptr;
+  std::ranges::stable_sort(stops, {}, &std::pair<int, QWidget*>::first);
+  for (qsizetype i = 1; i < stops.size(); ++i)
+    QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+  return stops.front().second;
+}
+
+}  // namespace
+
+FormBuilder::FormBuilder(FormWindow& window, const WindowLayout& layout)
+    : window_(window), layout_(layout) {}
+
+FormBuilder::Result FormBuilder::Build() {
+  BuildFrame();
+  BuildMenus();
+  Result result;
+  QList<std::pair<int, QWidget*>> stops;
+  QList<std::pair<int, QWidget*>> layers;
+  for (const ControlRow& row : layout_.controls) {
+    QWidget* control = BuildControl(row);
+    if (control->focusPolicy() & Qt::TabFocus) stops.append({row.tab, control});
+    layers.append({Layer(row), control});
+    if (row.kind == ControlKind::TextBox) result.textBox = qobject_cast<QLineEdit*>(control);
+  }
+  std::ranges::stable_sort(layers, {}, &std::pair<int, QWidget*>::first);
+  for (const auto& [layer, control] : layers) control->raise();
+  result.firstFocus = SetTabOrder(stops);
+
+  // The rectangle is the inner area, so the menu bar is added to its height.
+  const QRect inner = ToPixels(layout_.left, layout_.top, layout_.width, layout_.height);
+  window_.move(inner.topLeft());
+  window_.resize(inner.width(), inner.height() + window_.menuBar()->sizeHint().height());
+  return result;
+}
+
+void FormBuilder::BuildFrame() {
+  window_.setObjectName(ToQString(layout_.name));
+  window_.setWindowTitle(ToQString(layout_.caption));
+  QPalette palette = window_.palette();
+  palette.setColor(QPalette::Window, ToQColor(White));
+  window_.setPalette(palette);
+  area_ = new QWidget(&window_);
+  window_.setCentralWidget(area_);
+}
+
+void FormBuilder::BuildMenus() {
+  for (const MenuLayout& menu : layout_.menus) BuildMenu(menu);
+}
+
+void FormBuilder::BuildMenu(const MenuLayout& entries) {
+  QMenu* menu = window_.menuBar()->addMenu(ToQString(entries.caption));
+  menu->setObjectName(ToQString(entries.name));
+  menu->menuAction()->setObjectName(menu->objectName());
+  for (const MenuItemRow& item : entries.items) {
+    QAction* action = menu->addAction(ToQString(item.caption));
+    action->setObjectName(ToQString(item.name));
+    if (item.alwaysChecked) {
+      // Not in an exclusive group, which would draw a radio mark; a click
+      // that unchecks it is undone at once.
+      action->setCheckable(true);
+      action->setChecked(true);
+      QObject::connect(action, &QAction::toggled, action, [action](bool on) {
+        if (!on) action->setChecked(true);
+      });
+    }
+    FormWindow* window = &window_;
+    QObject::connect(action, &QAction::triggered, window,
+                     [window, click = item.click, name = action->objectName()] {
+                       window->Perform(click, name);
+                     });
+  }
+}
+
+QWidget* FormBuilder::BuildControl(const ControlRow& row) {
+  QWidget* control = nullptr;
+  switch (row.kind) {
+    case ControlKind::Button: control = MakeButton(row); break;
+    case ControlKind::TextBox: control = MakeTextBox(row); break;
+    case ControlKind::Label: control = MakeLabel(row); break;
+    case ControlKind::Picture: control = MakePicture(row); break;
+  }
+  control->setObjectName(ToQString(row.name));
+  control->setGeometry(ToPixels(row.left, row.top, row.width, row.height));
+  const FontFace& font = row.look.font.family.empty() ? layout_.controlFont : row.look.font;
+  if (!font.family.empty() && row.kind != ControlKind::Picture) control->setFont(ToQFont(font));
+  Bind(control, row);
+  return control;
+}
+
+QWidget* FormBuilder::MakeButton(const ControlRow& row) {
+  auto* button = new WrapButton(ButtonCaption(layout_.id, row), area_);
+  // No default button: Enter in the text box presses nothing.
+  button->setAutoDefault(false);
+  button->setAccessibleName(button->text().remove(QLatin1Char('&')).simplified());
+  return button;
+}
+
+QWidget* FormBuilder::MakeTextBox(const ControlRow& row) {
+  auto* box = new QLineEdit(area_);
+  box->setMaxLength(std::numeric_limits<int>::max());
+  box->setAccessibleName(QStringLiteral("Value"));
+  SetColours(box, row.look, QPalette::Text, QPalette::Base);
+  return box;
+}
+
+QWidget* FormBuilder::MakeLabel(const ControlRow& row) {
+  QLabel* label = MakeClickableOrPlainLabel(row, area_);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(ToQString(row.caption));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(row.look.wordWrap);
+  label->setAccessibleName(label->text().simplified());
+  label->setAutoFillBackground(row.look.background.has_value());
+  SetColours(label, row.look, QPalette::WindowText, QPalette::Window);
+  return label;
+}
+
+QWidget* FormBuilder::MakePicture(const ControlRow& row) {
+  [[maybe_unused]] static const bool registered = (RegisterResources(), true);
+  QLabel* picture = MakeClickableOrPlainLabel(row, area_);
+  // The icon picks logo@2x.png on a high-density screen; either way the logo
+  // keeps its own size.
+  const QIcon logo(QStringLiteral(":/logo.png"));
+  const QSize size = logo.availableSizes().value(0);
+  picture->setPixmap(logo.pixmap(size, window_.devicePixelRatioF()));
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture->setAccessibleName(QStringLiteral("Pondrel logo"));
+  return picture;
+}
+
+void FormBuilder::Bind(QWidget* control, const ControlRow& row) {
+  if (row.click.kind == ClickKind::None) return;
+  FormWindow* window = &window_;
+  const auto perform = [window, click = row.click, name = control->objectName()] {
+    window->Perform(click, name);
+  };
+  if (auto* button = qobject_cast<QAbstractButton*>(control))
+    QObject::connect(button, &QAbstractButton::clicked, window, perform);
+  else if (auto* label = qobject_cast<ClickLabel*>(control))
+    QObject::connect(label, &ClickLabel::Clicked, window, perform);
+}
+
+}  // namespace pondrel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "layout.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace pondrel {
+
+class FormWindow;
+
+// Turns a WindowLayout into the window's widgets and menus, and binds every
+// control with a click action to FormWindow::Perform. One builder serves all
+// five windows; geometry, fonts and colours are applied here and nowhere else.
+class FormBuilder {
+ public:
+  FormBuilder(FormWindow& window, const WindowLayout& layout);
+
+  struct Result {
+    QLineEdit* textBox = nullptr;
+    QWidget* firstFocus = nullptr;  // first in the tab order that takes the focus
+  };
+  Result Build();
+
+ private:
+  void BuildFrame();
+  void BuildMenus();
+  void BuildMenu(const MenuLayout& entries);
+  QWidget* BuildControl(const ControlRow& row);
+  QWidget* MakeButton(const ControlRow& row);
+  QWidget* MakeTextBox(const ControlRow& row);
+  QWidget* MakeLabel(const ControlRow& row);
+  QWidget* MakePicture(const ControlRow& row);
+  void Bind(QWidget* control, const ControlRow& row);
+
+  FormWindow& window_;
+  const WindowLayout& layout_;
+  QWidget* area_ = nullptr;
+};
+
+}  // namespace pondrel

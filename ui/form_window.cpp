@@ -1,0 +1,63 @@
+#include "form_window.h"
+
+#include <QLineEdit>
+
+#include "conversion.h"
+#include "form_builder.h"
+#include "shell.h"
+
+namespace pondrel {
+
+FormWindow::FormWindow(Shell& shell, const WindowLayout& layout) : shell_(shell), id_(layout.id) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  const FormBuilder::Result built = FormBuilder(*this, layout).Build();
+  box_ = built.textBox;
+  firstFocus_ = built.firstFocus;
+}
+
+void FormWindow::Present() {
+  // A minimised window cannot come to the front; a maximised one stays so.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+  if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::Perform(const ClickAction& click, const QString& control) {
+  switch (click.kind) {
+    case ClickKind::None:
+      return;
+    case ClickKind::Convert:
+      return Convert(control);
+    case ClickKind::SetText:
+      if (box_) box_->setText(ToQString(click.text));
+      return;
+    case ClickKind::Show:
+      return shell_.ShowForm(click.target);
+    case ClickKind::Switch:
+      // The target opens first, so some window is open all the time.
+      shell_.ShowForm(click.target);
+      return shell_.UnloadForm(id_);
+    case ClickKind::Close:
+      return shell_.UnloadForm(id_);
+    case ClickKind::CloseAndEnd:
+      shell_.UnloadForm(id_);
+      return shell_.EndProgram();
+  }
+}
+
+// A value out of a Number's range converts to nothing; the box then keeps its text.
+void FormWindow::Convert(const QString& button) {
+  const Conversion* entry = FindConversion(id_, button.toStdString());
+  if (!entry || !box_) return;
+  if (const auto text = ApplyConversion(box_->text().toStdString(), *entry))
+    box_->setText(QString::fromStdString(*text));
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  emit Closing();
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace pondrel

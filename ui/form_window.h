@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "form_id.h"
+#include "layout.h"
+
+class QLineEdit;
+
+namespace pondrel {
+
+class Shell;
+
+// The common base of the five windows: built from a WindowLayout, it carries
+// out what a click on any of its controls or menu entries does.
+class FormWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  FormWindow(Shell& shell, const WindowLayout& layout);
+
+  // Brings the window to the front and gives the focus to the first control
+  // in its tab order.
+  void Present();
+
+  // The one place where a click takes effect, whether from the mouse, an
+  // access key or a menu. `control` is the name of the clicked control.
+  void Perform(const ClickAction& click, const QString& control);
+
+ signals:
+  // Sent whenever the window closes, by the shell or through its title bar.
+  void Closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Convert(const QString& button);
+
+  Shell& shell_;
+  FormId id_;
+  QLineEdit* box_ = nullptr;
+  QWidget* firstFocus_ = nullptr;
+};
+
+}  // namespace pondrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace pondrel {
+
+// A push button whose caption wraps onto several lines when it is wider than
+// the button, as "metric ton to ton" must at 12 points in 89 pixels. The
+// caption is still set with setText, so "E&xit" keeps its Alt+X access key.
+class WrapButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  WrapButton(const QString& text, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace pondrel
