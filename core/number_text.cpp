@@ -11,7 +11,6 @@
 namespace pondrel {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
 bool IsHexDigit(char c) {
@@ -22,12 +21,20 @@ unsigned DigitValue(char c) {
   return IsDigit(c) ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(Upper(c) - 'A' + 10);
 }
 
-// Whether a character can stand in some number form: a sign, a digit, the
-// point, an exponent letter, or the prefix and digits of &H and &O.
-bool CanBeInANumber(char c) {
-  return IsHexDigit(c) || c == '+' || c == '-' || c == '.' || c == '&' || Upper(c) == 'H' ||
-         Upper(c) == 'O';
-}
+enum class CharClass : unsigned char { Other, Blank, Number };
+
+// Which characters can stand in some number form: a sign, a digit, the point,
+// an exponent letter, or the prefix and digits of &H and &O. A table, because
+// a pasted megabyte passes through here character by character.
+constexpr std::array<CharClass, 256> kCharClasses = [] {
+  std::array<CharClass, 256> classes{};
+  for (const char c : std::string_view(" \t\n")) classes[static_cast<unsigned char>(c)] = CharClass::Blank;
+  for (const char c : std::string_view("0123456789abcdefABCDEF+-.&hHoO"))
+    classes[static_cast<unsigned char>(c)] = CharClass::Number;
+  return classes;
+}();
+
+CharClass ClassOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
 
 // The text without its blanks, as far as a number form could reach; what lies
 // behind the first character no form can hold is never looked at again.
@@ -36,15 +43,15 @@ std::string_view WithoutBlanks(std::string_view text, std::string& storage) {
   std::size_t end = 0;
   bool blanks = false;
   for (; end < text.size(); ++end) {
-    if (IsBlank(text[end]))
-      blanks = true;
-    else if (!CanBeInANumber(text[end]))
-      break;
+    const CharClass c = ClassOf(text[end]);
+    if (c == CharClass::Other) break;
+    blanks = blanks || c == CharClass::Blank;
   }
   if (!blanks) return text.substr(0, end);
-  storage.reserve(end);
-  for (const char c : text.substr(0, end))
-    if (!IsBlank(c)) storage += c;
+  storage.resize(end);
+  const auto last = std::ranges::remove_copy_if(text.substr(0, end), storage.begin(),
+                                                [](char c) { return ClassOf(c) == CharClass::Blank; });
+  storage.erase(last.out, storage.end());
   return storage;
 }
 
