@@ -1,3 +1,4 @@
 # The Debian packages each command needs; sourced by tools/run and tools/test.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin fonts-liberation2 fonts-dancingscript)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
+  xvfb xauth dbus at-spi2-core)

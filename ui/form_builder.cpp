@@ -10,11 +10,8 @@
 #include "conversion.h"
 #include "fonts.h"
 #include "form_window.h"
+#include "resources.h"
 #include "wrap_button.h"
-
-// A static library's resources are not registered unless asked for. The macro
-// declares a function and so must stand outside any namespace.
-static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 namespace pondrel {
 namespace {
@@ -173,7 +170,7 @@ QWidget* FormBuilder::MakeLabel(const ControlRow& row) {
 }
 
 QWidget* FormBuilder::MakePicture(const ControlRow& row) {
-  [[maybe_unused]] static const bool registered = (RegisterResources(), true);
+  RegisterResources();
   QLabel* picture = MakeClickableOrPlainLabel(row, area_);
   // The icon picks logo@2x.png on a high-density screen; either way the logo
   // keeps its own size.

@@ -1,6 +1,9 @@
 #include "form_window.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 
 #include "conversion.h"
 #include "form_builder.h"
@@ -13,6 +16,10 @@ FormWindow::FormWindow(Shell& shell, const WindowLayout& layout) : shell_(shell)
   const FormBuilder::Result built = FormBuilder(*this, layout).Build();
   box_ = built.textBox;
   firstFocus_ = built.firstFocus;
+  // On Linux Qt's menu bar does not answer F10 by itself, and the menus have
+  // no access keys; F10 is the one way to them from the keyboard.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, &FormWindow::OpenFirstMenu);
 }
 
 void FormWindow::Present() {
@@ -53,6 +60,15 @@ void FormWindow::Convert(const QString& button) {
   if (!entry || !box_) return;
   if (const auto text = ApplyConversion(box_->text().toStdString(), *entry))
     box_->setText(QString::fromStdString(*text));
+}
+
+// With its first entry highlighted, as the menu bar opens the next one on Right.
+void FormWindow::OpenFirstMenu() {
+  const QList<QAction*> menus = menuBar()->actions();
+  if (menus.isEmpty()) return;
+  menuBar()->setActiveAction(menus.front());
+  if (QMenu* menu = menus.front()->menu(); menu && !menu->actions().isEmpty())
+    menu->setActiveAction(menu->actions().front());
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -36,6 +36,7 @@ class FormWindow : public QMainWindow {
 
  private:
   void Convert(const QString& button);
+  void OpenFirstMenu();
 
   Shell& shell_;
   FormId id_;

@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include "desktop_identity.h"
 #include "fonts.h"
 #include "form1.h"
 #include "form2.h"
@@ -14,6 +15,7 @@ Shell::Shell(QObject* parent) : QObject(parent) {}
 Shell::~Shell() { CloseAll(); }
 
 void Shell::Start() {
+  SetDesktopIdentity();
   InstallFontSubstitutions();
   ShowForm(FormId::Form1);
 }

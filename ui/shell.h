@@ -20,7 +20,8 @@ class Shell : public QObject {
   explicit Shell(QObject* parent = nullptr);
   ~Shell() override;
 
-  // Installs the font stand-ins and opens the mass window.
+  // Sets the desktop identity, installs the font stand-ins and opens the mass
+  // window: the whole start-up of the program.
   void Start();
 
   // Opens the window afresh from its description if it is closed; in any case

@@ -1,0 +1,63 @@
+// The program as the desktop sees it after the start-up that main runs: its
+// application id, by which the window manager finds the menu entry and icon,
+// and a window icon on every window, from the resources alone.
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "ui_test_support.h"
+
+namespace pondrel {
+
+using namespace test;
+
+class DesktopIdentityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    shell_ = std::make_unique<Shell>();
+    shell_->Start();
+  }
+  void cleanup() {
+    shell_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void shouldTellTheDesktopTheApplicationId();
+  void shouldGiveEveryWindowTheApplicationIcon_data();
+  void shouldGiveEveryWindowTheApplicationIcon();
+
+ private:
+  std::unique_ptr<Shell> shell_;
+};
+
+// The id comes from the build, the same value packaging/ names its files after.
+void DesktopIdentityTest::shouldTellTheDesktopTheApplicationId() {
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(PONDREL_APP_ID));
+}
+
+void DesktopIdentityTest::shouldGiveEveryWindowTheApplicationIcon_data() {
+  QTest::addColumn<FormId>("form");
+  for (const FormId form : AllForms) QTest::newRow(qPrintable(NameOf(form))) << form;
+}
+
+// What the platform is handed is the native window's icon, with a picture of
+// its own for each size that panels and title bars ask for.
+void DesktopIdentityTest::shouldGiveEveryWindowTheApplicationIcon() {
+  QFETCH(FormId, form);
+  FormWindow* window = Open(*shell_, form);
+  QVERIFY(window && window->windowHandle());
+  const QIcon icon = window->windowHandle()->icon();
+  QVERIFY(!icon.isNull());
+  const QList<QSize> sizes = icon.availableSizes();
+  for (const int side : {16, 32, 48, 64, 128, 256})
+    QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+}
+
+}  // namespace pondrel
+
+QTEST_MAIN(pondrel::DesktopIdentityTest)
+#include "desktop_identity_test.moc"
