@@ -3,7 +3,9 @@
 //   floor: the already-clean text through std::from_chars, one multiply and
 //          std::to_chars to 15 digits; what no lenient reader can beat;
 //   naive: strtod and snprintf("%.15G"), the obvious C way.
-// Run: build/release/bench/core_bench  (ratios are printed after the table)
+// Run (ratios are printed after the table; interleaving keeps clock drift out of them):
+//   build/release/bench/core_bench --benchmark_repetitions=15 \
+//     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 #include <array>
 #include <charconv>
