@@ -4,7 +4,7 @@
 //          std::to_chars to 15 digits; what no lenient reader can beat;
 //   naive: strtod and snprintf("%.15G"), the obvious C way.
 // Run (ratios are printed after the table; interleaving keeps clock drift out of them):
-//   build/release/bench/core_bench --benchmark_repetitions=15 \
+//   build/release/bench/core_bench --benchmark_repetitions=15
 //     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 #include <array>
