@@ -114,12 +114,12 @@ std::vector<Ratio> Ratios() {
   std::vector<Ratio> ratios;
   for (int i = 0; i < static_cast<int>(kShort.size()); ++i) {
     ratios.push_back({WithArg("ApplyConversion", i), WithArg("Floor", i), 1, 1.5});
-    ratios.push_back({WithArg("Naive", i), WithArg("Floor", i), 1, 100});
+    ratios.push_back({WithArg("Naive", i), WithArg("Floor", i), 1});
   }
   // Cost per byte: ten times the input should take ten times as long.
   ratios.push_back({"ApplyConversionLong/10", "ApplyConversionLong/1", 10, 1.5});
   ratios.push_back({"FloorLong/10", "FloorLong/1", 10, 1.5});
-  ratios.push_back({"ApplyConversionLong/1", "FloorLong/1", 1, 100});
+  ratios.push_back({"ApplyConversionLong/1", "FloorLong/1", 1});
   return ratios;
 }
 

@@ -20,8 +20,11 @@ void RatioReporter::Finalize() {
     const auto base = times_.find(r.baseline);
     if (time == times_.end() || base == times_.end()) continue;  // filtered out
     const double ratio = time->second / base->second / r.per;
-    std::printf("%-44s %-28s %8.2f %6.2f%s\n", r.name.c_str(), r.baseline.c_str(), ratio, r.goal,
-                ratio <= r.goal ? "" : "  over the goal");
+    if (r.goal > 0)
+      std::printf("%-44s %-28s %8.3g %6.2f%s\n", r.name.c_str(), r.baseline.c_str(), ratio, r.goal,
+                  ratio <= r.goal ? "" : "  over the goal");
+    else
+      std::printf("%-44s %-28s %8.3g %6s\n", r.name.c_str(), r.baseline.c_str(), ratio, "-");
   }
 }
 

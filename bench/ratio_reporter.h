@@ -15,7 +15,7 @@ struct Ratio {
   std::string name;      // benchmark whose time is compared
   std::string baseline;  // benchmark it is compared with
   double per;            // divides the ratio, e.g. to compare cost per byte: 10 for 10x the input
-  double goal;           // the ratio should stay at or below this
+  double goal = 0;       // the ratio should stay at or below this; 0: no goal, only a figure
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -1,5 +1,6 @@
 #include "form_builder.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -59,6 +60,29 @@ QWidget* SetTabOrder(QList<std::pair<int, QWidget*>> stops) {
   return stops.front().second;
 }
 
+// The windows' white background comes from one palette that Qt keeps for the
+// window class, not from a palette of each window's own: the style caches
+// button pictures under the identity of the palette they were drawn with, and
+// Qt 6.4 never forgets those names, so a palette per window grew memory with
+// every window opened. With no colour marked as set, every window shares it.
+void UseWhiteWindowPalette() {
+  [[maybe_unused]] static const bool installed = [] {
+    QPalette white = QApplication::palette();
+    white.setColor(QPalette::Window, ToQColor(White));
+    white.setResolveMask(0);
+    QApplication::setPalette(white, FormWindow::staticMetaObject.className());
+    return true;
+  }();
+}
+
+// One icon for all windows: an icon of each window's own put another copy of
+// the logo into Qt's pixmap cache every time, up to the cache's 10 MB.
+const QIcon& Logo() {
+  RegisterResources();
+  static const QIcon logo(QStringLiteral(":/logo.png"));
+  return logo;
+}
+
 }  // namespace
 
 FormBuilder::FormBuilder(FormWindow& window, const WindowLayout& layout)
@@ -90,9 +114,7 @@ FormBuilder::Result FormBuilder::Build() {
 void FormBuilder::BuildFrame() {
   window_.setObjectName(ToQString(layout_.name));
   window_.setWindowTitle(ToQString(layout_.caption));
-  QPalette palette = window_.palette();
-  palette.setColor(QPalette::Window, ToQColor(White));
-  window_.setPalette(palette);
+  UseWhiteWindowPalette();
   area_ = new QWidget(&window_);
   window_.setCentralWidget(area_);
 }
@@ -170,11 +192,10 @@ QWidget* FormBuilder::MakeLabel(const ControlRow& row) {
 }
 
 QWidget* FormBuilder::MakePicture(const ControlRow& row) {
-  RegisterResources();
   QLabel* picture = MakeClickableOrPlainLabel(row, area_);
   // The icon picks logo@2x.png on a high-density screen; either way the logo
   // keeps its own size.
-  const QIcon logo(QStringLiteral(":/logo.png"));
+  const QIcon& logo = Logo();
   const QSize size = logo.availableSizes().value(0);
   picture->setPixmap(logo.pixmap(size, window_.devicePixelRatioF()));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,0 +1,140 @@
+// The cost of one window switch and of one conversion click through the real
+// widgets, offscreen, against two baselines timed in the same run:
+//   BuildReferenceWindow: a plain main window with the mass window's controls
+//                         (reference_window.h) built, shown, painted and deleted;
+//   SetText: QLineEdit::setText of a short number, the least a click can do;
+// and, to tell the toolkit's share of a click from the program's, the same
+// click on a plain button of the reference window (ClickReferenceButton).
+// Run: build/release/bench/ui_bench  (ratios are printed after the table)
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "form_window.h"
+#include "ratio_reporter.h"
+#include "reference_window.h"
+#include "shell.h"
+
+namespace pondrel::bench {
+namespace {
+
+// What the event loop would do next: paint what changed, delete what closed.
+void Settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QAbstractButton* Button(FormWindow* window, const char* name) {
+  return window ? window->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+}
+
+// One switch from mass to length by its button: the length window is built,
+// shown and painted, the mass window closed and deleted. The way back is not timed.
+void Switch(benchmark::State& state) {
+  Shell shell;
+  shell.Start();
+  Settle();
+  for (auto _ : state) {
+    QTest::mouseClick(Button(shell.Window(FormId::Form1), "Command3"), Qt::LeftButton);
+    Settle();
+    state.PauseTiming();
+    const bool switched = shell.Window(FormId::Form5) && !shell.Window(FormId::Form1);
+    if (switched)
+      QTest::mouseClick(Button(shell.Window(FormId::Form5), "Command33"), Qt::LeftButton);
+    Settle();
+    state.ResumeTiming();
+    if (!switched || !shell.Window(FormId::Form1)) {
+      state.SkipWithError("the switch did not happen");
+      break;
+    }
+  }
+}
+
+// "mi to km" and "km to mi" in turn on the length window, so the box holds 1
+// and 1.609 in turn.
+void ConversionClick(benchmark::State& state) {
+  Shell shell;
+  shell.ShowForm(FormId::Form5);
+  FormWindow* window = shell.Window(FormId::Form5);
+  auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+  QAbstractButton* buttons[] = {Button(window, "Command9"), Button(window, "Command10")};
+  box->setText(QStringLiteral("1"));
+  Settle();
+  int next = 0;
+  for (auto _ : state) {
+    QTest::mouseClick(buttons[next], Qt::LeftButton);
+    next = 1 - next;
+  }
+  if (box->text() != (next ? QLatin1String("1.609") : QLatin1String("1")))
+    state.SkipWithError("the clicks did not convert");
+  Settle();
+}
+
+void BuildReferenceWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    ReferenceWindow window;
+    window.show();
+    Settle();
+  }
+}
+
+// The same click on a plain button of the reference window, which has no handler.
+void ClickReferenceButton(benchmark::State& state) {
+  ReferenceWindow window;
+  window.show();
+  Settle();
+  auto* button = window.findChild<QPushButton*>();
+  for (auto _ : state) QTest::mouseClick(button, Qt::LeftButton);
+  Settle();
+}
+
+void SetText(benchmark::State& state) {
+  QLineEdit box;
+  box.show();
+  Settle();
+  const QString texts[] = {QStringLiteral("1"), QStringLiteral("1.609")};
+  int next = 0;
+  for (auto _ : state) {
+    box.setText(texts[next]);
+    next = 1 - next;
+  }
+  Settle();
+}
+
+BENCHMARK(Switch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConversionClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildReferenceWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClickReferenceButton)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetText)->Unit(benchmark::kMicrosecond);
+
+// Figures without goals: the switch builds a window of twice the reference's
+// controls and deletes another, and what a click may cost is set by nothing.
+std::vector<Ratio> Ratios() {
+  return {
+      {"Switch", "BuildReferenceWindow", 1},          {"Switch", "SetText", 1},
+      {"ConversionClick", "BuildReferenceWindow", 1}, {"ConversionClick", "SetText", 1},
+      {"ConversionClick", "ClickReferenceButton", 1},
+  };
+}
+
+// The offscreen platform warns at every window raised; nothing else is dropped.
+QtMessageHandler defaultHandler = nullptr;
+
+void DropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+    return;
+  defaultHandler(type, context, text);
+}
+
+}  // namespace
+}  // namespace pondrel::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  pondrel::bench::defaultHandler = qInstallMessageHandler(pondrel::bench::DropPlatformWarnings);
+  QApplication app(argc, argv);
+  return pondrel::bench::RunWithRatios(argc, argv, pondrel::bench::Ratios());
+}
