@@ -67,26 +67,14 @@ QHash<QString, QAccessibleInterface*> TreeOf(QWidget* window) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ShellTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutions(); }
-  void init() { shell_ = std::make_unique<Shell>(); }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   void shouldNameEveryControlInTheTree_data();
   void shouldNameEveryControlInTheTree();
   void shouldNameEveryMenuEntryInTheTree_data();
   void shouldNameEveryMenuEntryInTheTree();
-
- private:
-  FormWindow* OpenForm(FormId id) { return Open(*shell_, id); }
-
-  std::unique_ptr<Shell> shell_;
 };
 
 void AccessibilityTest::shouldNameEveryControlInTheTree_data() {

@@ -19,17 +19,10 @@ namespace pondrel {
 using namespace test;
 using enum FormId;
 
-class ConversionWindowsTest : public QObject {
+class ConversionWindowsTest : public ShellTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutions(); }
-  void init() { shell_ = std::make_unique<Shell>(); }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   void shouldWireEveryConversionButtonToItsEntry_data();
   void shouldWireEveryConversionButtonToItsEntry();
   void shouldChainThroughTheBoxText_data();
@@ -46,11 +39,6 @@ class ConversionWindowsTest : public QObject {
   void shouldLeaveTheBoxAloneOnOverflow();
   void shouldKeepTypingOutOfCapacityBoxUntilClicked();
   void shouldTakeTextBeyondTheUsualLimit();
-
- private:
-  FormWindow* OpenForm(FormId id) { return Open(*shell_, id); }
-
-  std::unique_ptr<Shell> shell_;
 };
 
 void ConversionWindowsTest::shouldWireEveryConversionButtonToItsEntry_data() {

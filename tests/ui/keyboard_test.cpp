@@ -65,28 +65,16 @@ QStringList OpenWindows(const Shell& shell) {
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public ShellTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutions(); }
-  void init() { shell_ = std::make_unique<Shell>(); }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   void shouldWalkTheTabColumnBothWays_data();
   void shouldWalkTheTabColumnBothWays();
   void shouldConvertWithSpaceOnTheFocusedButton_data();
   void shouldConvertWithSpaceOnTheFocusedButton();
   void shouldDriveMenusAndAccessKeys_data();
   void shouldDriveMenusAndAccessKeys();
-
- private:
-  FormWindow* OpenForm(FormId id) { return Open(*shell_, id); }
-
-  std::unique_ptr<Shell> shell_;
 };
 
 void KeyboardTest::shouldWalkTheTabColumnBothWays_data() {

@@ -59,17 +59,10 @@ void Perform(FormWindow* window, Gesture gesture, const QString& control) {
 
 }  // namespace
 
-class LifecycleTest : public QObject {
+class LifecycleTest : public ShellTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutions(); }
-  void init() { shell_ = std::make_unique<Shell>(); }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   void shouldStartWithMassWindowAlone();
   void shouldOpenTargetBeforeClosingSource_data();
   void shouldOpenTargetBeforeClosingSource();
@@ -86,12 +79,9 @@ class LifecycleTest : public QObject {
   void shouldExitWithSuccessStatus();
 
  private:
-  FormWindow* OpenForm(FormId id) { return Open(*shell_, id); }
   // The conversion window, then Help and About beside it.
   bool OpenAllThree(FormId conversion);
   bool AllClosed() const;
-
-  std::unique_ptr<Shell> shell_;
 };
 
 bool LifecycleTest::OpenAllThree(FormId conversion) {

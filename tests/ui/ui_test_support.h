@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <memory>
+
+#include "fonts.h"
 
 #include "form1.h"
 #include "form2.h"
@@ -59,5 +62,24 @@ inline int VisibleWindows() {
     if (qobject_cast<FormWindow*>(widget) && widget->isVisible()) ++count;
   return count;
 }
+
+// The common fixture of the window tests: the font stand-ins once, a fresh
+// shell for every test function, and every window it opened deleted after it.
+class ShellTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+  void init() { shell_ = std::make_unique<Shell>(); }
+  void cleanup() {
+    shell_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+ protected:
+  FormWindow* OpenForm(FormId id) { return Open(*shell_, id); }
+
+  std::unique_ptr<Shell> shell_;
+};
 
 }  // namespace pondrel::test

@@ -19,17 +19,10 @@ namespace pondrel {
 using namespace test;
 using enum FormId;
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public ShellTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutions(); }
-  void init() { shell_ = std::make_unique<Shell>(); }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   void shouldPlaceEveryControlAsItsRow_data();
   void shouldPlaceEveryControlAsItsRow();
   void shouldOpenWithTheRectangleAsInnerArea_data();
@@ -46,11 +39,6 @@ class WindowLayoutTest : public QObject {
   void shouldNameControlsForAssistiveTools();
   void shouldOpenAboutWhenAssistiveToolPressesLogo();
   void shouldKeepAboutTextClearOfTheLogo();
-
- private:
-  FormWindow* OpenForm(FormId id) { return Open(*shell_, id); }
-
-  std::unique_ptr<Shell> shell_;
 };
 
 void WindowLayoutTest::shouldPlaceEveryControlAsItsRow_data() {
