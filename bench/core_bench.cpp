@@ -31,7 +31,7 @@ struct Input {
   std::string clean;  // the same number as the strict parsers need it
 };
 
-const std::array<Input, 4> kShort{{
+const std::array<Input, 4> ShortInputs{{
     {"1", "1"},
     {"3.5kg", "3.5"},
     {"1 2 3 . 4 5", "123.45"},
@@ -83,18 +83,18 @@ bool AgreeOn(const Input& input) {
   return value(Floor(input.clean)) == expected && value(Naive(input.clean)) == expected;
 }
 
-template <std::string (*Run)(const std::string&), bool kTyped>
+template <std::string (*Run)(const std::string&), bool Typed>
 void Short(benchmark::State& state) {
-  const Input& input = kShort[static_cast<std::size_t>(state.range(0))];
+  const Input& input = ShortInputs[static_cast<std::size_t>(state.range(0))];
   if (!AgreeOn(input)) state.SkipWithError("the baselines disagree");
-  for (auto _ : state) benchmark::DoNotOptimize(Run(kTyped ? input.typed : input.clean));
+  for (auto _ : state) benchmark::DoNotOptimize(Run(Typed ? input.typed : input.clean));
 }
 
-template <std::string (*Run)(const std::string&), bool kTyped>
+template <std::string (*Run)(const std::string&), bool Typed>
 void LongText(benchmark::State& state) {
   const Input& input = Long(static_cast<std::size_t>(state.range(0)));
   if (!AgreeOn(input)) state.SkipWithError("the baselines disagree");
-  for (auto _ : state) benchmark::DoNotOptimize(Run(kTyped ? input.typed : input.clean));
+  for (auto _ : state) benchmark::DoNotOptimize(Run(Typed ? input.typed : input.clean));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.typed.size()));
 }
 
@@ -112,7 +112,7 @@ std::string WithArg(std::string name, int arg) {
 
 std::vector<Ratio> Ratios() {
   std::vector<Ratio> ratios;
-  for (int i = 0; i < static_cast<int>(kShort.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(ShortInputs.size()); ++i) {
     ratios.push_back({WithArg("ApplyConversion", i), WithArg("Floor", i), 1, 1.5});
     ratios.push_back({WithArg("Naive", i), WithArg("Floor", i), 1});
   }

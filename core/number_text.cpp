@@ -26,7 +26,7 @@ enum class CharClass : unsigned char { Other, Blank, Number };
 // Which characters can stand in some number form: a sign, a digit, the point,
 // an exponent letter, or the prefix and digits of &H and &O. A table, because
 // a pasted megabyte passes through here character by character.
-constexpr std::array<CharClass, 256> kCharClasses = [] {
+constexpr std::array<CharClass, 256> CharClasses = [] {
   std::array<CharClass, 256> classes{};
   for (const char c : std::string_view(" \t\n")) classes[static_cast<unsigned char>(c)] = CharClass::Blank;
   for (const char c : std::string_view("0123456789abcdefABCDEF+-.&hHoO"))
@@ -34,7 +34,7 @@ constexpr std::array<CharClass, 256> kCharClasses = [] {
   return classes;
 }();
 
-CharClass ClassOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
+CharClass ClassOf(char c) { return CharClasses[static_cast<unsigned char>(c)]; }
 
 // The text without its blanks, as far as a number form could reach; what lies
 // behind the first character no form can hold is never looked at again.
@@ -69,9 +69,9 @@ const char* SkipDigits(const char* p, const char* end, std::int64_t& count, std:
 // The value of a run of exponent digits, held far below overflow; such
 // exponents are beyond any Number anyway.
 std::int64_t ExponentValue(const char* begin, const char* end) {
-  constexpr std::int64_t kCap = std::int64_t{1} << 40;
+  constexpr std::int64_t Cap = std::int64_t{1} << 40;
   std::int64_t value = 0;
-  for (const char* p = begin; p != end; ++p) value = std::min(value * 10 + (*p - '0'), kCap);
+  for (const char* p = begin; p != end; ++p) value = std::min(value * 10 + (*p - '0'), Cap);
   return value;
 }
 
@@ -121,11 +121,11 @@ std::string OctalToHex(std::string_view octal) {
   padded += octal;
   std::string hex;
   hex.reserve(padded.size() / 4 * 3);
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  constexpr std::string_view HexDigits = "0123456789ABCDEF";
   for (std::size_t i = 0; i < padded.size(); i += 4) {
     unsigned bits = 0;
     for (std::size_t j = 0; j < 4; ++j) bits = bits * 8 + static_cast<unsigned>(padded[i + j] - '0');
-    for (int shift = 8; shift >= 0; shift -= 4) hex += kHexDigits[(bits >> shift) & 0xF];
+    for (int shift = 8; shift >= 0; shift -= 4) hex += HexDigits[(bits >> shift) & 0xF];
   }
   return hex;
 }
@@ -178,11 +178,11 @@ namespace {
 
 // The digits of the largest Number rounded down to 15 places; rounding it to
 // nearest would give a text beyond the range of a Number.
-constexpr std::string_view kLargestDigits = "179769313486231";
-constexpr int kLargestExponent = 308;
+constexpr std::string_view LargestDigits = "179769313486231";
+constexpr int LargestExponent = 308;
 
-constexpr int kSignificantDigits = 15;
-constexpr int kLowestPlainExponent = -5;
+constexpr int SignificantDigits = 15;
+constexpr int LowestPlainExponent = -5;
 
 // A value in scientific form: digits[0, count), the first standing at
 // 10^exponent; after rounding, at most 15 digits without trailing zeros.
@@ -213,10 +213,10 @@ Decimal ParseScientific(std::string_view text) {
 // No other midpoint can lie between the shortest form and the value: it would
 // itself be a shorter or closer form that reads back as the value.
 bool RoundShortestTo15Digits(Decimal& d) {
-  if (d.count <= kSignificantDigits) return true;
-  if (d.count == kSignificantDigits + 1 && d.digits[kSignificantDigits] == '5') return false;
-  const bool up = d.digits[kSignificantDigits] >= '5';
-  d.count = kSignificantDigits;
+  if (d.count <= SignificantDigits) return true;
+  if (d.count == SignificantDigits + 1 && d.digits[SignificantDigits] == '5') return false;
+  const bool up = d.digits[SignificantDigits] >= '5';
+  d.count = SignificantDigits;
   if (!up) return true;
   std::size_t i = d.count;
   while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
@@ -240,11 +240,11 @@ Decimal RoundTo15Digits(double value) {
   if (normal) d = ParseScientific({first, std::to_chars(first, last, value, std::chars_format::scientific).ptr});
   if (!normal || !RoundShortestTo15Digits(d))
     d = ParseScientific(
-        {first, std::to_chars(first, last, value, std::chars_format::scientific, kSignificantDigits - 1).ptr});
+        {first, std::to_chars(first, last, value, std::chars_format::scientific, SignificantDigits - 1).ptr});
 
-  if (d.exponent == kLargestExponent && std::string_view(d.digits.data(), d.count) > kLargestDigits) {
-    std::ranges::copy(kLargestDigits, d.digits.begin());
-    d.count = kLargestDigits.size();
+  if (d.exponent == LargestExponent && std::string_view(d.digits.data(), d.count) > LargestDigits) {
+    std::ranges::copy(LargestDigits, d.digits.begin());
+    d.count = LargestDigits.size();
   }
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
@@ -291,7 +291,7 @@ std::optional<std::string> WriteNumber(double value) {
   if (value == 0) return "0";
   const Decimal decimal = RoundTo15Digits(value);
   std::array<char, 32> text;
-  const bool plain = decimal.exponent >= kLowestPlainExponent && decimal.exponent < kSignificantDigits;
+  const bool plain = decimal.exponent >= LowestPlainExponent && decimal.exponent < SignificantDigits;
   char* end = plain ? PlainText(decimal, text.data()) : ExponentText(decimal, text.data());
   return std::string(text.data(), end);
 }

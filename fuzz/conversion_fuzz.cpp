@@ -20,7 +20,7 @@ namespace {
 
 // Reading this much takes milliseconds when linear, and runs far past
 // -timeout=10 when the time grows with the square of the length.
-constexpr std::size_t kLongText = std::size_t{1} << 20;
+constexpr std::size_t LongText = std::size_t{1} << 20;
 
 std::string Quote(std::string_view text) {
   std::string quoted = "\"";
@@ -99,8 +99,8 @@ void CheckConversions(std::string_view text, std::optional<double> value) {
 void CheckLongRead(std::string_view text) {
   if (text.empty() || std::hash<std::string_view>{}(text) % 128 != 0) return;
   std::string long_text;
-  long_text.reserve(kLongText + text.size());
-  while (long_text.size() < kLongText) long_text += text;
+  long_text.reserve(LongText + text.size());
+  while (long_text.size() < LongText) long_text += text;
   CheckedRead(long_text);
 }
 

@@ -12,8 +12,8 @@
 namespace pondrel::fuzz {
 namespace {
 
-constexpr std::size_t kSignificantDigits = 15;
-constexpr std::string_view kLargestDigits = "179769313486231";
+constexpr std::size_t SignificantDigits = 15;
+constexpr std::string_view LargestDigits = "179769313486231";
 
 bool IsPlainExponent(int exponent) { return exponent >= -5 && exponent < 15; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -76,7 +76,7 @@ std::optional<Decimal> ParseWritten(std::string_view text) {
     d.digits = std::string(whole) + std::string(fraction);
     StripTrailingZeros(d.digits);  // the zeros of "5280" are not significant
   }
-  if (!text.empty() || d.digits.size() > kSignificantDigits) return std::nullopt;
+  if (!text.empty() || d.digits.size() > SignificantDigits) return std::nullopt;
   if (exponent_form == IsPlainExponent(d.exponent)) return std::nullopt;
   return d;
 }
@@ -89,9 +89,9 @@ Decimal ReferenceDigits(double value) {
   std::string_view text(buffer);
   Decimal d;
   d.negative = Take(text, '-');
-  d.digits = std::string(1, text[0]) + std::string(text.substr(2, kSignificantDigits - 1));
-  d.exponent = static_cast<int>(std::strtol(text.data() + kSignificantDigits + 2, nullptr, 10));
-  if (d.exponent == 308 && d.digits > kLargestDigits) d.digits = kLargestDigits;
+  d.digits = std::string(1, text[0]) + std::string(text.substr(2, SignificantDigits - 1));
+  d.exponent = static_cast<int>(std::strtol(text.data() + SignificantDigits + 2, nullptr, 10));
+  if (d.exponent == 308 && d.digits > LargestDigits) d.digits = LargestDigits;
   StripTrailingZeros(d.digits);
   return d;
 }

@@ -29,7 +29,7 @@ struct Case {
 };
 
 // clang-format off
-const Case kCases[] = {
+const Case Cases[] = {
   {Form5, "Command7",  "",        "0",       "an empty box reads as 0"},
   {Form1, "Command1",  "word",    "0",       "a word reads as 0"},
   {Form1, "Command14", " ",       "0",       "the mass window's Clear leaves one blank"},
@@ -58,7 +58,7 @@ const Case kCases[] = {
 // clang-format on
 
 TEST(Conversion, GivesTheTextTheBoxShows) {
-  for (const Case& c : kCases)
+  for (const Case& c : Cases)
     EXPECT_EQ(Convert(c.window, c.button, c.input), c.expected) << c.button << ": " << c.why;
 }
 
