@@ -25,11 +25,9 @@ QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
 
 }  // namespace
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
-  // Assistive tools learn of the kind once, before the first one is shown.
-  [[maybe_unused]] static const bool installed =
-      (QAccessible::installFactory(&MakeAccessible), true);
-}
+void InstallClickLabelAccessibility() { QAccessible::installFactory(&MakeAccessible); }
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickLabel::Click() { emit Clicked(); }
 

@@ -26,4 +26,8 @@ class ClickLabel : public QLabel {
   bool pressed_ = false;
 };
 
+// Tells assistive tools that a ClickLabel is a button they can press; once,
+// before the first one is shown.
+void InstallClickLabelAccessibility();
+
 }  // namespace pondrel

@@ -4,8 +4,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-#include "resources.h"
-
 namespace pondrel {
 
 void SetDesktopIdentity() {
@@ -13,7 +11,6 @@ void SetDesktopIdentity() {
   QGuiApplication::setDesktopFileName(QStringLiteral(PONDREL_APP_ID));
   // Qt here has no SVG image plugin: the icon comes as PNGs rendered from
   // assets/pondrel.svg, one per size, each read for its own size.
-  RegisterResources();
   QIcon icon;
   const QDir folder(QStringLiteral(":/icons"));
   for (const QString& file : folder.entryList(QDir::Files)) icon.addFile(folder.filePath(file));

@@ -1,6 +1,5 @@
-#include "form3.h"
-
 #include "credits.h"
+#include "windows.h"
 
 namespace pondrel {
 namespace {
@@ -24,15 +23,11 @@ constexpr MenuItemRow FileItems[] = {{"Close", "Close", CloseThis}};
 constexpr MenuLayout Menus[] = {{"File", "File", FileItems}};
 // clang-format on
 
-constexpr WindowLayout AboutWindow{
-    .id = Form3, .name = "Form3", .caption = "About Pondrel",
-    .left = 3480, .top = 3765, .width = 5130, .height = 2985,
-    .controlFont = {}, .controls = Controls, .menus = Menus};
-
 }  // namespace
 
-Form3::Form3(Shell& shell) : FormWindow(shell, AboutWindow) {}
-
-const WindowLayout& Form3::Layout() { return AboutWindow; }
+constexpr WindowLayout AboutWindow{
+    .id = FormId::Form3, .name = "Form3", .caption = "About Pondrel",
+    .left = 3480, .top = 3765, .width = 5130, .height = 2985,
+    .controlFont = {}, .controls = Controls, .menus = Menus};
 
 }  // namespace pondrel

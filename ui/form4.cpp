@@ -1,4 +1,4 @@
-#include "form4.h"
+#include "windows.h"
 
 namespace pondrel {
 namespace {
@@ -30,15 +30,11 @@ constexpr MenuLayout Menus[] = {
 };
 // clang-format on
 
-constexpr WindowLayout HelpWindow{
-    .id = Form4, .name = "Form4", .caption = "Form4",
-    .left = 2160, .top = 1665, .width = 7170, .height = 7050,
-    .controlFont = {}, .controls = Controls, .menus = Menus};
-
 }  // namespace
 
-Form4::Form4(Shell& shell) : FormWindow(shell, HelpWindow) {}
-
-const WindowLayout& Form4::Layout() { return HelpWindow; }
+constexpr WindowLayout HelpWindow{
+    .id = FormId::Form4, .name = "Form4", .caption = "Form4",
+    .left = 2160, .top = 1665, .width = 7170, .height = 7050,
+    .controlFont = {}, .controls = Controls, .menus = Menus};
 
 }  // namespace pondrel

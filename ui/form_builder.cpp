@@ -1,6 +1,5 @@
 #include "form_builder.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -8,10 +7,9 @@
 #include <limits>
 
 #include "click_label.h"
-#include "conversion.h"
 #include "fonts.h"
 #include "form_window.h"
-#include "resources.h"
+#include "startup.h"
 #include "wrap_button.h"
 
 namespace pondrel {
@@ -30,12 +28,6 @@ int Layer(const ControlRow& row) {
       break;
   }
   return 3;
-}
-
-QString ButtonCaption(FormId window, const ControlRow& row) {
-  if (row.click.kind != ClickKind::Convert) return ToQString(row.caption);
-  const Conversion* entry = FindConversion(window, row.name);
-  return entry ? ToQString(entry->Caption) : QString();
 }
 
 QLabel* MakeClickableOrPlainLabel(const ControlRow& row, QWidget* parent) {
@@ -58,29 +50,6 @@ QWidget* SetTabOrder(QList<std::pair<int, QWidget*>> stops) {
   for (qsizetype i = 1; i < stops.size(); ++i)
     QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
   return stops.front().second;
-}
-
-// The windows' white background comes from one palette that Qt keeps for the
-// window class, not from a palette of each window's own: the style caches
-// button pictures under the identity of the palette they were drawn with, and
-// Qt 6.4 never forgets those names, so a palette per window grew memory with
-// every window opened. With no colour marked as set, every window shares it.
-void UseWhiteWindowPalette() {
-  [[maybe_unused]] static const bool installed = [] {
-    QPalette white = QApplication::palette();
-    white.setColor(QPalette::Window, ToQColor(White));
-    white.setResolveMask(0);
-    QApplication::setPalette(white, FormWindow::staticMetaObject.className());
-    return true;
-  }();
-}
-
-// One icon for all windows: an icon of each window's own put another copy of
-// the logo into Qt's pixmap cache every time, up to the cache's 10 MB.
-const QIcon& Logo() {
-  RegisterResources();
-  static const QIcon logo(QStringLiteral(":/logo.png"));
-  return logo;
 }
 
 }  // namespace
@@ -114,7 +83,6 @@ FormBuilder::Result FormBuilder::Build() {
 void FormBuilder::BuildFrame() {
   window_.setObjectName(ToQString(layout_.name));
   window_.setWindowTitle(ToQString(layout_.caption));
-  UseWhiteWindowPalette();
   area_ = new QWidget(&window_);
   window_.setCentralWidget(area_);
 }
@@ -164,7 +132,7 @@ QWidget* FormBuilder::BuildControl(const ControlRow& row) {
 }
 
 QWidget* FormBuilder::MakeButton(const ControlRow& row) {
-  auto* button = new WrapButton(ButtonCaption(layout_.id, row), area_);
+  auto* button = new WrapButton(ToQString(row.caption), area_);
   // No default button: Enter in the text box presses nothing.
   button->setAutoDefault(false);
   button->setAccessibleName(button->text().remove(QLatin1Char('&')).simplified());

@@ -38,8 +38,7 @@ void FormWindow::Perform(const ClickAction& click, const QString& control) {
     case ClickKind::Convert:
       return Convert(control);
     case ClickKind::SetText:
-      if (box_) box_->setText(ToQString(click.text));
-      return;
+      return WriteBox(ToQString(click.text));
     case ClickKind::Show:
       return shell_.ShowForm(click.target);
     case ClickKind::Switch:
@@ -54,12 +53,14 @@ void FormWindow::Perform(const ClickAction& click, const QString& control) {
   }
 }
 
-// A value out of a Number's range converts to nothing; the box then keeps its text.
+void FormWindow::WriteBox(const QString& text) { box_->setText(text); }
+
+// Its table proves that the button has its entry. A value out of a Number's
+// range converts to nothing; the box then keeps its text.
 void FormWindow::Convert(const QString& button) {
-  const Conversion* entry = FindConversion(id_, button.toStdString());
-  if (!entry || !box_) return;
-  if (const auto text = ApplyConversion(box_->text().toStdString(), *entry))
-    box_->setText(QString::fromStdString(*text));
+  const Conversion& entry = *FindConversion(id_, button.toStdString());
+  if (const auto text = ApplyConversion(box_->text().toStdString(), entry))
+    WriteBox(QString::fromStdString(*text));
 }
 
 // With its first entry highlighted, as the menu bar opens the next one on Right.

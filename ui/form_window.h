@@ -19,6 +19,8 @@ class FormWindow : public QMainWindow {
  public:
   FormWindow(Shell& shell, const WindowLayout& layout);
 
+  FormId Id() const { return id_; }
+
   // Brings the window to the front and gives the focus to the first control
   // in its tab order.
   void Present();
@@ -26,6 +28,10 @@ class FormWindow : public QMainWindow {
   // The one place where a click takes effect, whether from the mouse, an
   // access key or a menu. `control` is the name of the clicked control.
   void Perform(const ClickAction& click, const QString& control);
+
+  // Every text that the program itself puts in the box goes through here:
+  // a conversion's result, Clear and File New.
+  void WriteBox(const QString& text);
 
  signals:
   // Sent whenever the window closes, by the shell or through its title bar.

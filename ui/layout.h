@@ -81,7 +81,7 @@ inline constexpr int NoTab = -1;
 struct ControlRow {
   std::string_view name;
   ControlKind kind;
-  std::string_view caption;  // empty on a conversion button: its catalogue entry names it
+  std::string_view caption;  // a conversion button's is its catalogue entry's, checked
   int left, top, width, height;
   int tab;
   ClickAction click = {};

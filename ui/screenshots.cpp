@@ -3,25 +3,23 @@
 
 #include <QApplication>
 #include <QDir>
-#include <utility>
 
-#include "fonts.h"
 #include "form_window.h"
 #include "shell.h"
+#include "startup.h"
+#include "windows.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-  pondrel::InstallFontSubstitutions();
+  pondrel::InstallProcessState();
   pondrel::Shell shell;
-  using enum pondrel::FormId;
-  for (const auto& [id, file] : {std::pair{Form1, "form1.png"}, {Form2, "form2.png"},
-                                 {Form3, "form3.png"}, {Form4, "form4.png"},
-                                 {Form5, "form5.png"}}) {
-    shell.ShowForm(id);
+  for (const pondrel::WindowEntry& entry : pondrel::Windows) {
+    const QString file = pondrel::ToQString(entry.layout->name).toLower() + QStringLiteral(".png");
+    shell.ShowForm(entry.id);
     QCoreApplication::processEvents();
-    if (!shell.Window(id)->grab().save(folder.filePath(QString::fromLatin1(file)))) return 1;
-    shell.UnloadForm(id);
+    if (!shell.Window(entry.id)->grab().save(folder.filePath(file))) return 1;
+    shell.UnloadForm(entry.id);
   }
   return 0;
 }

@@ -1,12 +1,7 @@
 #include "shell.h"
 
-#include "desktop_identity.h"
-#include "fonts.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "startup.h"
+#include "windows.h"
 
 namespace pondrel {
 
@@ -15,15 +10,14 @@ Shell::Shell(QObject* parent) : QObject(parent) {}
 Shell::~Shell() { CloseAll(); }
 
 void Shell::Start() {
-  SetDesktopIdentity();
-  InstallFontSubstitutions();
+  InstallProcessState();
   ShowForm(FormId::Form1);
 }
 
 void Shell::ShowForm(FormId id) {
   QPointer<FormWindow>& slot = Slot(id);
   if (!slot) {
-    FormWindow* window = Create(id);
+    FormWindow* window = WindowOf(id).create(*this, *WindowOf(id).layout);
     // The slot empties the moment the window closes, by any means, so that a
     // ShowForm right after builds the window anew.
     connect(window, &FormWindow::Closing, this, [this, id, window] {
@@ -43,25 +37,13 @@ void Shell::EndProgram() {
   emit ProgramEnded();
 }
 
-FormWindow* Shell::Window(FormId id) const { return windows_[static_cast<std::size_t>(id)]; }
-
-// The window has no parent: it deletes itself when it closes.
-FormWindow* Shell::Create(FormId id) {
-  switch (id) {
-    case FormId::Form1: return new Form1(*this);
-    case FormId::Form2: return new Form2(*this);
-    case FormId::Form3: return new Form3(*this);
-    case FormId::Form4: return new Form4(*this);
-    case FormId::Form5: return new Form5(*this);
-  }
-  return nullptr;
-}
+FormWindow* Shell::Window(FormId id) const { return windows_[IndexOf(id)]; }
 
 void Shell::CloseAll() {
   for (FormWindow* window : windows_)
     if (window) window->close();
 }
 
-QPointer<FormWindow>& Shell::Slot(FormId id) { return windows_[static_cast<std::size_t>(id)]; }
+QPointer<FormWindow>& Shell::Slot(FormId id) { return windows_[IndexOf(id)]; }
 
 }  // namespace pondrel

@@ -20,8 +20,8 @@ class Shell : public QObject {
   explicit Shell(QObject* parent = nullptr);
   ~Shell() override;
 
-  // Sets the desktop identity, installs the font stand-ins and opens the mass
-  // window: the whole start-up of the program.
+  // Installs the process's shared state and opens the mass window: the whole
+  // start-up of the program.
   void Start();
 
   // Opens the window afresh from its description if it is closed; in any case
@@ -42,11 +42,10 @@ class Shell : public QObject {
   void ProgramEnded();
 
  private:
-  FormWindow* Create(FormId id);
   void CloseAll();
   QPointer<FormWindow>& Slot(FormId id);
 
-  std::array<QPointer<FormWindow>, 5> windows_;
+  std::array<QPointer<FormWindow>, FormCount> windows_;
 };
 
 }  // namespace pondrel

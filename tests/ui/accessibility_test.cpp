@@ -5,9 +5,11 @@
 #include <QAccessible>
 #include <QTest>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "conversion.h"
-#include "fonts.h"
+#include "credits.h"
 #include "ui_test_support.h"
 
 namespace pondrel {
@@ -17,32 +19,61 @@ using enum FormId;
 
 namespace {
 
-// A clickable label or picture is a button to assistive tools.
-QAccessible::Role RoleOf(const ControlRow& row) {
-  const bool clickable = row.click.kind != ClickKind::None;
-  switch (row.kind) {
-    case ControlKind::Button: return QAccessible::Button;
-    case ControlKind::TextBox: return QAccessible::EditableText;
-    case ControlKind::Label: return clickable ? QAccessible::Button : QAccessible::StaticText;
-    case ControlKind::Picture: return clickable ? QAccessible::Button : QAccessible::Graphic;
-  }
-  return QAccessible::NoRole;
-}
+struct Spoken {
+  FormId form;
+  const char* control;
+  std::string_view name;
+  QAccessible::Role role;
+};
 
-// What a screen reader should speak: the caption the user reads, without the
-// access key mark and the blanks that only place it; a conversion button's
-// caption is its catalogue entry's.
-QString SpokenName(FormId form, const ControlRow& row) {
-  switch (row.kind) {
-    case ControlKind::TextBox: return QStringLiteral("Value");
-    case ControlKind::Picture: return QStringLiteral("Pondrel logo");
-    case ControlKind::Button:
-    case ControlKind::Label: break;
-  }
-  QString caption = ToQString(row.caption);
-  if (row.click.kind == ClickKind::Convert)
-    caption = ToQString(FindConversion(form, row.name)->Caption);
-  return caption.remove(QLatin1Char('&')).simplified();
+// What a screen reader should speak of every control but the conversion
+// buttons: the caption the user reads, without the access key mark and the
+// blanks that only place it. A clickable label or picture is a button. The
+// About window's credits are a packager's to change.
+// clang-format off
+const Spoken Controls[] = {
+  {Form1, "Text1",     "Value",                QAccessible::EditableText},
+  {Form1, "Command3",  "length conversions",   QAccessible::Button},
+  {Form1, "Command7",  "capacity conversions", QAccessible::Button},
+  {Form1, "Command8",  "Clear",                QAccessible::Button},
+  {Form1, "Command9",  "Exit",                 QAccessible::Button},
+  {Form1, "Label1",    "Mass conversions",     QAccessible::StaticText},
+  {Form1, "Image2",    "Pondrel logo",         QAccessible::Button},
+  {Form2, "Text1",     "Value",                QAccessible::EditableText},
+  {Form2, "Command4",  "mass conversions",     QAccessible::Button},
+  {Form2, "Command8",  "Clear",                QAccessible::Button},
+  {Form2, "Command9",  "Exit",                 QAccessible::Button},
+  {Form2, "Command16", "length conversions",   QAccessible::Button},
+  {Form2, "Label1",    "Capacity conversions", QAccessible::StaticText},
+  {Form2, "Image2",    "Pondrel logo",         QAccessible::Button},
+  {Form5, "Text1",     "Value",                QAccessible::EditableText},
+  {Form5, "Command31", "Exit",                 QAccessible::Button},
+  {Form5, "Command33", "mass conversions",     QAccessible::Button},
+  {Form5, "Command34", "capacity conversions", QAccessible::Button},
+  {Form5, "Label1",    "Length Conversions",   QAccessible::StaticText},
+  {Form5, "Label2",    "Clear",                QAccessible::Button},
+  {Form5, "Image1",    "Pondrel logo",         QAccessible::Button},
+  {Form3, "Label1",    CreditLine,             QAccessible::StaticText},
+  {Form3, "Label2",    MakersLine,             QAccessible::StaticText},
+  {Form3, "Command1",  "Exit",                 QAccessible::Button},
+  {Form3, "Image1",    "Pondrel logo",         QAccessible::Graphic},
+  {Form4, "Label1",
+   "To use this program, type the number that you wish to be converted in the text box. Then You "
+   "click on the button that has your desired conversion.When you want to clear the text box "
+   "click the clear button, or you could pull down the file menu and select new.When you want to "
+   "exit click on the exit button or you can pull down the file menu and select exit.Enjoy!",
+                                               QAccessible::Button},
+  {Form4, "ExitE",     "Exit",                 QAccessible::Button},
+};
+// clang-format on
+
+// A conversion button speaks its catalogue entry's caption.
+std::optional<Spoken> SpokenOf(FormId form, const QString& control) {
+  for (const Spoken& spoken : Controls)
+    if (spoken.form == form && control == QLatin1String(spoken.control)) return spoken;
+  if (const Conversion* entry = FindConversion(form, control.toStdString()))
+    return Spoken{form, "", entry->Caption, QAccessible::Button};
+  return std::nullopt;
 }
 
 // Every node below the window's accessible interface, by the object name of
@@ -85,8 +116,11 @@ void AccessibilityTest::shouldNameEveryControlInTheTree_data() {
   for (const FormId form : AllForms) {
     for (const ControlRow& row : LayoutOf(form).controls) {
       const QString control = ToQString(row.name);
+      const std::optional<Spoken> spoken = SpokenOf(form, control);
       QTest::newRow(qPrintable(NameOf(form) + ' ' + control))
-          << form << control << SpokenName(form, row) << RoleOf(row);
+          << form << control
+          << (spoken ? ToQString(spoken->name) : "<no name written in the test>")
+          << (spoken ? spoken->role : QAccessible::NoRole);
     }
   }
 }

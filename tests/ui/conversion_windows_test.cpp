@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "conversion.h"
-#include "fonts.h"
 #include "ui_test_support.h"
 
 namespace pondrel {
@@ -59,7 +58,7 @@ void ConversionWindowsTest::shouldWireEveryConversionButtonToItsEntry() {
   QFETCH(FormId, form);
   QFETCH(QString, button);
   FormWindow* window = OpenForm(form);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  auto* box = Box(window);
   auto* control = Child<QAbstractButton>(window, button);
   QVERIFY(box && control);
   QTEST(control->text(), "caption");
@@ -94,7 +93,7 @@ void ConversionWindowsTest::shouldChainThroughTheBoxText() {
   QFETCH(QStringList, clicks);
   QFETCH(QStringList, shown);
   FormWindow* window = OpenForm(form);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  auto* box = Box(window);
   QVERIFY(box);
   QTest::keyClicks(box, typed);
   for (qsizetype i = 0; i < clicks.size(); ++i) {
@@ -121,7 +120,7 @@ void ConversionWindowsTest::shouldClearTheBox() {
   QFETCH(FormId, form);
   QFETCH(QString, control);
   FormWindow* window = OpenForm(form);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  auto* box = Box(window);
   QVERIFY(box);
   QTest::keyClicks(box, "42");
   if (QAction* action = Action(window, control))
@@ -151,7 +150,7 @@ void ConversionWindowsTest::shouldClickWhatLiesUnderThePointer() {
   QFETCH(FormId, form);
   QFETCH(QPoint, point);
   FormWindow* window = OpenForm(form);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  auto* box = Box(window);
   QVERIFY(box);
   QTest::keyClicks(box, "42");
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
@@ -201,7 +200,7 @@ void ConversionWindowsTest::shouldPressNothingOnEnterOrEscape() {
   QFETCH(FormId, form);
   QFETCH(Qt::Key, key);
   FormWindow* window = OpenForm(form);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  auto* box = Box(window);
   QVERIFY(box);
   int presses = 0;
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
@@ -229,7 +228,7 @@ void ConversionWindowsTest::shouldLeaveTheBoxAloneOnOverflow() {
   QFETCH(QString, typed);
   QFETCH(QString, button);
   FormWindow* window = OpenForm(form);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  auto* box = Box(window);
   auto* control = Child<QAbstractButton>(window, button);
   QVERIFY(box && control);
   QTest::keyClicks(box, typed);
@@ -242,7 +241,7 @@ void ConversionWindowsTest::shouldLeaveTheBoxAloneOnOverflow() {
 // The focus starts on "mass conversions", so digits typed at once go nowhere.
 void ConversionWindowsTest::shouldKeepTypingOutOfCapacityBoxUntilClicked() {
   FormWindow* window = OpenForm(Form2);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  auto* box = Box(window);
   QVERIFY(box);
   QTRY_VERIFY(QApplication::focusWidget());
   QTest::keyClicks(QApplication::focusWidget(), "12");
@@ -255,7 +254,7 @@ void ConversionWindowsTest::shouldKeepTypingOutOfCapacityBoxUntilClicked() {
 
 // A line edit stops at 32767 characters unless told otherwise; this box has no limit.
 void ConversionWindowsTest::shouldTakeTextBeyondTheUsualLimit() {
-  auto* box = Child<QLineEdit>(OpenForm(Form1), "Text1");
+  auto* box = Box(OpenForm(Form1));
   QVERIFY(box);
   const QString digits(40000, QLatin1Char('1'));
   box->insert(digits);

@@ -13,25 +13,16 @@ namespace pondrel {
 
 using namespace test;
 
-class DesktopIdentityTest : public QObject {
+class DesktopIdentityTest : public ShellTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    shell_ = std::make_unique<Shell>();
-    shell_->Start();
-  }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+ public:
+  DesktopIdentityTest() : ShellTest(Start::AsTheProgram) {}
 
+ private slots:
   void shouldTellTheDesktopTheApplicationId();
   void shouldGiveEveryWindowTheApplicationIcon_data();
   void shouldGiveEveryWindowTheApplicationIcon();
-
- private:
-  std::unique_ptr<Shell> shell_;
 };
 
 // The id comes from the build, the same value packaging/ names its files after.
@@ -48,7 +39,7 @@ void DesktopIdentityTest::shouldGiveEveryWindowTheApplicationIcon_data() {
 // its own for each size that panels and title bars ask for.
 void DesktopIdentityTest::shouldGiveEveryWindowTheApplicationIcon() {
   QFETCH(FormId, form);
-  FormWindow* window = Open(*shell_, form);
+  FormWindow* window = OpenForm(form);
   QVERIFY(window && window->windowHandle());
   const QIcon icon = window->windowHandle()->icon();
   QVERIFY(!icon.isNull());

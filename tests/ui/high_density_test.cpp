@@ -62,19 +62,13 @@ bool LabelTextShowsWhole(const QLabel& label, const QRect& inner) {
 
 }  // namespace
 
-class HighDensityTest : public QObject {
+class HighDensityTest : public ShellTest {
   Q_OBJECT
 
+ public:
+  HighDensityTest() : ShellTest(Start::AsTheProgram) {}
+
  private slots:
-  void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
-  void init() {
-    shell_ = std::make_unique<Shell>();
-    shell_->Start();
-  }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
 
   void shouldDrawTheLogoFromItsDoubleSizePicture_data();
   void shouldDrawTheLogoFromItsDoubleSizePicture();
@@ -84,7 +78,7 @@ class HighDensityTest : public QObject {
   void shouldShowEveryControlWhole();
 
  private:
-  std::unique_ptr<Shell> shell_;
+  void CheckSurroundings() override { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
 };
 
 void HighDensityTest::shouldDrawTheLogoFromItsDoubleSizePicture_data() {
@@ -102,7 +96,7 @@ void HighDensityTest::shouldDrawTheLogoFromItsDoubleSizePicture_data() {
 void HighDensityTest::shouldDrawTheLogoFromItsDoubleSizePicture() {
   QFETCH(FormId, form);
   QFETCH(QString, picture);
-  auto* logo = Child<QLabel>(Open(*shell_, form), picture);
+  auto* logo = Child<QLabel>(OpenForm(form), picture);
   QVERIFY(logo);
   const QPixmap shown = logo->pixmap();
   QCOMPARE(shown.devicePixelRatio(), 2.0);
@@ -144,7 +138,7 @@ void HighDensityTest::shouldShowEveryControlWhole_data() {
 void HighDensityTest::shouldShowEveryControlWhole() {
   QFETCH(FormId, form);
   QFETCH(QString, control);
-  FormWindow* window = Open(*shell_, form);
+  FormWindow* window = OpenForm(form);
   QWidget* widget = Child(window, control);
   QVERIFY(widget);
   const QRect inner = window->centralWidget()->rect();

@@ -8,10 +8,8 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "conversion.h"
-#include "fonts.h"
 #include "ui_test_support.h"
 
 namespace pondrel {
@@ -20,18 +18,6 @@ using namespace test;
 using enum FormId;
 
 namespace {
-
-// The controls that take the focus, in the order of their Tab column.
-QStringList TabOrder(FormId form) {
-  std::vector<ControlRow> stops;
-  std::ranges::copy_if(LayoutOf(form).controls, std::back_inserter(stops), [](const auto& row) {
-    return row.kind == ControlKind::Button || row.kind == ControlKind::TextBox;
-  });
-  std::ranges::sort(stops, {}, &ControlRow::tab);
-  QStringList order;
-  for (const ControlRow& row : stops) order << ToQString(row.name);
-  return order;
-}
 
 // Where a key goes: an open menu, else the focused control.
 QWidget* KeyTarget() {
@@ -122,7 +108,7 @@ void KeyboardTest::shouldConvertWithSpaceOnTheFocusedButton() {
   QFETCH(FormId, form);
   QFETCH(QString, button);
   FormWindow* window = OpenForm(form);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  auto* box = Box(window);
   auto* control = Child<QAbstractButton>(window, button);
   QVERIFY(box && control);
   QTRY_VERIFY(QApplication::focusWidget());
@@ -170,7 +156,7 @@ void KeyboardTest::shouldDriveMenusAndAccessKeys() {
   QFETCH(QStringList, open);
   FormWindow* window = OpenForm(form);
   QVERIFY(window);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  auto* box = Box(window);
   if (box) box->setText(QStringLiteral("42"));
   QTRY_VERIFY(QApplication::focusWidget());
   for (const QString& key : keys) QVERIFY2(Press(key), qPrintable("nothing takes " + key));

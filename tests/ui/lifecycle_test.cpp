@@ -6,10 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
-#include "fonts.h"
 #include "ui_test_support.h"
 
 namespace pondrel {
@@ -18,24 +16,6 @@ using namespace test;
 using enum FormId;
 
 namespace {
-
-// Runs a callback at the moment a widget disappears from the screen.
-class HideWatcher : public QObject {
- public:
-  HideWatcher(QWidget* widget, std::function<void()> onHide)
-      : QObject(widget), onHide_(std::move(onHide)) {
-    widget->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Hide) onHide_();
-    return false;
-  }
-
- private:
-  std::function<void()> onHide_;
-};
 
 enum class Gesture { Click, Trigger, AltX, TitleBarClose };
 
@@ -120,8 +100,9 @@ void LifecycleTest::shouldOpenTargetBeforeClosingSource() {
   QPointer<FormWindow> window = OpenForm(source);
   QVERIFY(window);
   bool targetShownAtHide = false;
-  new HideWatcher(window, [&] {
-    targetShownAtHide = shell_->Window(target) && shell_->Window(target)->isVisible();
+  const HideWatch watch([&](QWidget* hidden) {
+    if (hidden == window)
+      targetShownAtHide = shell_->Window(target) && shell_->Window(target)->isVisible();
   });
   QTest::mouseClick(Child(window, button), Qt::LeftButton);
   QVERIFY(targetShownAtHide);
@@ -135,17 +116,17 @@ void LifecycleTest::shouldOpenTargetBeforeClosingSource() {
 void LifecycleTest::shouldReopenEmptyAtTheDescribedPlace() {
   QPointer<FormWindow> first = OpenForm(Form1);
   QVERIFY(first);
-  QTest::keyClicks(Child(first, "Text1"), "42");
+  QTest::keyClicks(Box(first), "42");
   first->move(400, 300);
   first->resize(600, 600);
   QTest::mouseClick(Child(first, "Command3"), Qt::LeftButton);
   FormWindow* length = shell_->Window(Form5);
   QVERIFY(length);
-  QCOMPARE(Child<QLineEdit>(length, "Text1")->text(), QString());
+  QCOMPARE(Box(length)->text(), QString());
   QTest::mouseClick(Child(length, "Command33"), Qt::LeftButton);
   FormWindow* again = shell_->Window(Form1);
   QVERIFY(again && again != first);
-  QCOMPARE(Child<QLineEdit>(again, "Text1")->text(), QString());
+  QCOMPARE(Box(again)->text(), QString());
   QCOMPARE(again->pos(), QPoint(136, 113));
   QCOMPARE(again->centralWidget()->size(), QSize(479, 469));
 }

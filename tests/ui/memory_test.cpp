@@ -19,8 +19,6 @@
 #include <fstream>
 #include <memory>
 
-#include "fonts.h"
-#include "offscreen_warnings.h"
 #include "ui_test_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -52,21 +50,18 @@ long ResidentBytes() {
 
 }  // namespace
 
-class MemoryTest : public QObject {
+class MemoryTest : public ShellTest {
   Q_OBJECT
 
+ public:
+  MemoryTest() : ShellTest(Start::AsTheProgram) {}
+
  private slots:
-  void initTestCase() {
-    InstallFontSubstitutions();
-    QuietPlatformWarnings();
-  }
-  void cleanupTestCase() { RestoreWarnings(); }
   void shouldKeepResidentMemoryFlatOverManySwitches();
 
  private:
   bool SwitchUntil(int count);
 
-  Shell shell_;
   int switches_ = 0;
 };
 
@@ -83,8 +78,8 @@ bool MemoryTest::SwitchUntil(int count) {
                                    {Form2, "Command1", "Command4"}};
   for (; switches_ < count; ++switches_) {
     const Step& step = Cycle[switches_ % 3];
-    QPointer<FormWindow> from = shell_.Window(step.from);
-    auto* box = Child<QLineEdit>(from, "Text1");
+    QPointer<FormWindow> from = shell_->Window(step.from);
+    auto* box = Box(from);
     auto* convert = Child<QAbstractButton>(from, step.convert);
     auto* next = Child<QAbstractButton>(from, step.next);
     if (!box || !convert || !next) return false;
@@ -102,7 +97,6 @@ void MemoryTest::shouldKeepResidentMemoryFlatOverManySwitches() {
 #ifdef PONDREL_ADDRESS_SANITIZER
   QSKIP("AddressSanitizer keeps freed memory in quarantine; its leak report covers this build");
 #endif
-  shell_.Start();
   QVERIFY2(SwitchUntil(WarmUpSwitches), "a switch left its source window or missed its target");
   const long warm = ResidentBytes();
   QVERIFY2(SwitchUntil(Switches), "a switch left its source window or missed its target");

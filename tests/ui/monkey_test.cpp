@@ -8,11 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <deque>
-#include <functional>
 #include <memory>
 
-#include "fonts.h"
-#include "offscreen_warnings.h"
 #include "random_events.h"
 #include "ui_test_support.h"
 #include "window_model.h"
@@ -27,28 +24,11 @@ namespace {
 constexpr quint32 DefaultSequence = 20240611;
 constexpr int EventCount = 20'000;
 
-// Calls back whenever a top-level window is hidden, however that happens.
-class HideWatch : public QObject {
- public:
-  explicit HideWatch(std::function<void(QWidget*)> onHide) : onHide_(std::move(onHide)) {
-    qApp->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Hide && object->isWidgetType() &&
-        static_cast<QWidget*>(object)->isWindow())
-      onHide_(static_cast<QWidget*>(object));
-    return false;
-  }
-
- private:
-  std::function<void(QWidget*)> onHide_;
-};
-
 class Monkey {
  public:
-  explicit Monkey(quint32 sequence) : random_(sequence), sequence_(sequence) {}
+  // Runs the program on the fixture's shell, which it replaces at each start.
+  Monkey(quint32 sequence, std::unique_ptr<Shell>& shell)
+      : random_(sequence), sequence_(sequence), shell_(shell) {}
 
   // Empty when every check held after every event; otherwise what failed.
   QString Run(int events);
@@ -67,7 +47,7 @@ class Monkey {
 
   RandomEvents random_;
   quint32 sequence_;
-  std::unique_ptr<Shell> shell_;
+  std::unique_ptr<Shell>& shell_;
   WindowModel model_;
   int ended_ = 0;                // ProgramEnded signals from the current shell
   const Plan* plan_ = nullptr;   // the event being sent
@@ -154,7 +134,7 @@ QString Monkey::Check() {
     }
     if (!actual->isVisible()) return NameOf(id) + " is open but not shown";
     if (!IsConversionWindow(id)) continue;
-    const QString text = Child<QLineEdit>(actual, "Text1")->text();
+    const QString text = Box(actual)->text();
     if (text != expected->text)
       return NameOf(id) + " box holds \"" + text.left(80) + "\", expected \"" +
              expected->text.left(80) + '"';
@@ -165,9 +145,9 @@ QString Monkey::Check() {
     const auto* window = qobject_cast<FormWindow*>(widget);
     if (!window) continue;
     ++all;
-    conversion += window->objectName() != NameOf(Form3) && window->objectName() != NameOf(Form4);
-    about += window->objectName() == NameOf(Form3);
-    help += window->objectName() == NameOf(Form4);
+    conversion += IsConversionWindow(window->Id());
+    about += window->Id() == Form3;
+    help += window->Id() == Form4;
   }
   if (conversion > 1) return QStringLiteral("%1 conversion windows exist").arg(conversion);
   if (about > 1 || help > 1)
@@ -176,7 +156,9 @@ QString Monkey::Check() {
     return QStringLiteral("%1 windows exist, %2 are open: a closed window was not deleted")
         .arg(all)
         .arg(model_.Count());
-  if (!model_[Form1] && !model_[Form2] && !model_[Form5] && !model_.Empty())
+  if (std::ranges::none_of(AllForms, [this](FormId id) {
+        return IsConversionWindow(id) && model_[id];
+      }) && !model_.Empty())
     ++leftWithoutConversionWindow;
   return {};
 }
@@ -208,22 +190,17 @@ QString Monkey::Summary() const {
 
 }  // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public ShellTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    InstallFontSubstitutions();
-    QuietPlatformWarnings();
-  }
-  void cleanupTestCase() { RestoreWarnings(); }
   void shouldKeepEveryWindowRuleUnderRandomEvents();
 };
 
 void MonkeyTest::shouldKeepEveryWindowRuleUnderRandomEvents() {
   bool given = false;
   const uint sequence = qEnvironmentVariable("PONDREL_MONKEY_SEQUENCE").toUInt(&given);
-  Monkey monkey(given ? sequence : DefaultSequence);
+  Monkey monkey(given ? sequence : DefaultSequence, shell_);
   const QString failure = monkey.Run(EventCount);
   qInfo().noquote() << monkey.Summary();
   QVERIFY2(failure.isEmpty(), qPrintable(failure));

@@ -143,7 +143,7 @@ Plan RandomEvents::Click(FormId id, FormWindow* window) {
   const QList<QWidget*> controls = area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   // Only the part of a control inside the window can be clicked. One click in
   // four goes to the box, as a user's would before typing or pasting.
-  const QWidget* box = Child<QLineEdit>(window, "Text1");
+  const QWidget* box = Box(window);
   QRect visible = box && Pick(4) == 0 ? box->geometry() : QRect();
   while (visible.isEmpty())
     visible = controls[Pick(static_cast<int>(controls.size()))]->geometry() & area->rect();

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "fonts.h"
 #include "ui_test_support.h"
 
 namespace pondrel {
@@ -54,26 +53,18 @@ void RecordTextChanges(QAccessibleEvent* event) {
 
 }  // namespace
 
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public ShellTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    InstallFontSubstitutions();
-    QTRY_VERIFY2(QAccessible::isActive(), "no AT-SPI bridge; run under tools/with-atspi-bus");
-    QAccessible::installUpdateHandler(&RecordTextChanges);
-  }
-  void init() { shell_ = std::make_unique<Shell>(); }
-  void cleanup() {
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   void shouldTellTheNewTextOfTheBox_data();
   void shouldTellTheNewTextOfTheBox();
 
  private:
-  std::unique_ptr<Shell> shell_;
+  void CheckSurroundings() override {
+    QTRY_VERIFY2(QAccessible::isActive(), "no AT-SPI bridge; run under tools/with-atspi-bus");
+    QAccessible::installUpdateHandler(&RecordTextChanges);
+  }
 };
 
 void ScreenReaderTest::shouldTellTheNewTextOfTheBox_data() {
@@ -95,8 +86,8 @@ void ScreenReaderTest::shouldTellTheNewTextOfTheBox() {
   QFETCH(FormId, form);
   QFETCH(QString, control);
   QFETCH(QString, typed);
-  FormWindow* window = Open(*shell_, form);
-  auto* box = Child<QLineEdit>(window, "Text1");
+  FormWindow* window = OpenForm(form);
+  auto* box = Box(window);
   QVERIFY(box);
   QTest::keyClicks(box, typed);
   changes.clear();

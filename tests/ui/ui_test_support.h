@@ -1,23 +1,25 @@
 #pragma once
 
-// Small helpers shared by the window tests: open a window through the shell
-// and find its parts by name, as a user or an assistive tool would.
+// What every window test shares: the fixture, opening a window through the
+// shell, finding its parts by name as a user or an assistive tool would, and
+// the lists of windows, taken from the registry.
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
-#include "fonts.h"
-
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
 #include "form_window.h"
+#include "offscreen_warnings.h"
 #include "shell.h"
+#include "startup.h"
+#include "windows.h"
 
 namespace pondrel::test {
 
@@ -39,21 +41,30 @@ inline QAction* Action(QWidget* window, const QString& name) {
   return Child<QAction>(window, name);
 }
 
-inline const WindowLayout& LayoutOf(FormId id) {
-  switch (id) {
-    case FormId::Form1: return Form1::Layout();
-    case FormId::Form2: return Form2::Layout();
-    case FormId::Form3: return Form3::Layout();
-    case FormId::Form4: return Form4::Layout();
-    case FormId::Form5: return Form5::Layout();
-  }
-  return Form1::Layout();
-}
+// The text box of a conversion window.
+inline QLineEdit* Box(QWidget* window) { return Child<QLineEdit>(window, "Text1"); }
+
+inline const WindowLayout& LayoutOf(FormId id) { return *WindowOf(id).layout; }
 
 inline QString NameOf(FormId id) { return ToQString(LayoutOf(id).name); }
 
-inline constexpr FormId AllForms[] = {FormId::Form1, FormId::Form2, FormId::Form5, FormId::Form3,
-                                      FormId::Form4};
+// The conversion windows first, then the others, each in FormId order.
+inline constexpr std::array<FormId, FormCount> AllForms = [] {
+  std::array<FormId, FormCount> forms{};
+  auto next = forms.begin();
+  for (const WindowKind kind : {WindowKind::Conversion, WindowKind::Other})
+    for (const WindowEntry& entry : Windows)
+      if (entry.kind == kind) *next++ = entry.id;
+  return forms;
+}();
+
+// A table of one row per window, in any order: a window that it forgets
+// fails to compile.
+template <typename Row, std::size_t N>
+constexpr std::span<const Row> PerWindow(const Row (&rows)[N]) {
+  static_assert(N == FormCount, "this table needs one row for each window");
+  return rows;
+}
 
 // The program's windows that are still on screen.
 inline int VisibleWindows() {
@@ -63,14 +74,63 @@ inline int VisibleWindows() {
   return count;
 }
 
-// The common fixture of the window tests: the font stand-ins once, a fresh
-// shell for every test function, and every window it opened deleted after it.
+// The controls that take the focus, in the order of their Tab column.
+inline QStringList TabOrder(FormId form) {
+  std::vector<ControlRow> stops;
+  std::ranges::copy_if(LayoutOf(form).controls, std::back_inserter(stops), [](const auto& row) {
+    return row.kind == ControlKind::Button || row.kind == ControlKind::TextBox;
+  });
+  std::ranges::sort(stops, {}, &ControlRow::tab);
+  QStringList order;
+  for (const ControlRow& row : stops) order << ToQString(row.name);
+  return order;
+}
+
+// Calls back at the moment a top-level window disappears from the screen,
+// however that happens, for as long as it lives.
+class HideWatch : public QObject {
+ public:
+  explicit HideWatch(std::function<void(QWidget*)> onHide) : onHide_(std::move(onHide)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Hide && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isWindow())
+      onHide_(static_cast<QWidget*>(object));
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> onHide_;
+};
+
+// The common fixture of the window tests: the process's shared state once, as
+// the program installs it, and a fresh shell for every test function, started
+// as main starts it if asked; every window it opened is deleted after it.
 class ShellTest : public QObject {
   Q_OBJECT
 
+ public:
+  enum class Start { No, AsTheProgram };
+  explicit ShellTest(Start start = Start::No) : start_(start) {}
+
+ protected:
+  // What a test needs of its surroundings before any test function runs.
+  virtual void CheckSurroundings() {}
+
  private slots:
-  void initTestCase() { InstallFontSubstitutions(); }
-  void init() { shell_ = std::make_unique<Shell>(); }
+  void initTestCase() {
+    InstallProcessState();
+    QuietPlatformWarnings();
+    CheckSurroundings();
+  }
+  void cleanupTestCase() { RestoreWarnings(); }
+  void init() {
+    shell_ = std::make_unique<Shell>();
+    if (start_ == Start::AsTheProgram) shell_->Start();
+  }
   void cleanup() {
     shell_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -80,6 +140,9 @@ class ShellTest : public QObject {
   FormWindow* OpenForm(FormId id) { return Open(*shell_, id); }
 
   std::unique_ptr<Shell> shell_;
+
+ private:
+  Start start_;
 };
 
 }  // namespace pondrel::test

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "fonts.h"
 #include "ui_test_support.h"
 
 namespace pondrel {
@@ -225,16 +224,7 @@ void WindowLayoutTest::shouldFocusFirstTabStopOnOpen() {
 void WindowLayoutTest::shouldFollowTheTabColumn_data() {
   QTest::addColumn<FormId>("form");
   QTest::addColumn<QStringList>("order");
-  for (const FormId form : AllForms) {
-    std::vector<ControlRow> stops;
-    std::ranges::copy_if(LayoutOf(form).controls, std::back_inserter(stops), [](const auto& row) {
-      return row.kind == ControlKind::Button || row.kind == ControlKind::TextBox;
-    });
-    std::ranges::sort(stops, {}, &ControlRow::tab);
-    QStringList order;
-    for (const ControlRow& row : stops) order << ToQString(row.name);
-    QTest::newRow(qPrintable(NameOf(form))) << form << order;
-  }
+  for (const FormId form : AllForms) QTest::newRow(qPrintable(NameOf(form))) << form << TabOrder(form);
 }
 
 // Tab walks the controls in the order of their Tab column and wraps round.

@@ -14,6 +14,7 @@
 #include "conversion.h"
 #include "form_window.h"
 #include "layout.h"
+#include "windows.h"
 
 namespace pondrel::test {
 
@@ -83,10 +84,6 @@ inline Expected ClickOf(FormId form, const QString& control) {
   return {};
 }
 
-inline constexpr bool IsConversionWindow(FormId id) {
-  return id == FormId::Form1 || id == FormId::Form2 || id == FormId::Form5;
-}
-
 class WindowModel {
  public:
   struct Window {
@@ -98,11 +95,11 @@ class WindowModel {
   // The program has just started: the mass window alone, its box empty.
   void Start() {
     open_ = {};
-    open_[Index(FormId::Form1)] = Window{};
+    open_[IndexOf(FormId::Form1)] = Window{};
   }
 
   void Apply(FormId on, const Expected& expected) {
-    std::optional<Window>& self = open_[Index(on)];
+    std::optional<Window>& self = open_[IndexOf(on)];
     switch (expected.effect) {
       case Effect::Nothing:
         return;
@@ -129,7 +126,7 @@ class WindowModel {
     }
   }
 
-  std::optional<Window>& operator[](FormId id) { return open_[Index(id)]; }
+  std::optional<Window>& operator[](FormId id) { return open_[IndexOf(id)]; }
 
   bool Empty() const {
     for (const auto& window : open_)
@@ -147,14 +144,12 @@ class WindowModel {
   int Ends() const { return ends_; }
 
  private:
-  static std::size_t Index(FormId id) { return static_cast<std::size_t>(id); }
-
   // An open window only comes to the front; a closed one opens afresh and empty.
   void Show(FormId target) {
-    if (!open_[Index(target)]) open_[Index(target)] = Window{};
+    if (!open_[IndexOf(target)]) open_[IndexOf(target)] = Window{};
   }
 
-  std::array<std::optional<Window>, 5> open_;
+  std::array<std::optional<Window>, FormCount> open_;
   int ends_ = 0;
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+
+// The registry of the windows: for each FormId its table, its kind and its
+// class. The shell, the screenshots and the tests take every list and count of
+// windows from here. A new window needs its FormId (core/form_id.h), its table
+// (a ui/formN.cpp, declared below), its class (ui/forms.h) and its row in
+// Windows; the build fails until each is there.
+
+#include <array>
+
+#include "form_id.h"
+#include "forms.h"
+#include "layout.h"
+
+namespace pondrel {
+
+class Shell;
+
+// The tables, each defined in its ui/formN.cpp.
+extern const WindowLayout MassWindow;
+extern const WindowLayout CapacityWindow;
+extern const WindowLayout AboutWindow;
+extern const WindowLayout HelpWindow;
+extern const WindowLayout LengthWindow;
+
+enum class WindowKind {
+  Conversion,  // the box and the catalogue's buttons of the window
+  Other,
+};
+
+struct WindowEntry {
+  FormId id;
+  const WindowLayout* layout;
+  WindowKind kind;
+  FormWindow* (*create)(Shell& shell, const WindowLayout& layout);
+};
+
+// The window has no parent: it deletes itself when it closes.
+template <typename Form>
+FormWindow* Create(Shell& shell, const WindowLayout& layout) {
+  return new Form(shell, layout);
+}
+
+// clang-format off
+inline constexpr std::array<WindowEntry, FormCount> Windows{{
+  // id            table            kind                    class
+  {FormId::Form1,  &MassWindow,     WindowKind::Conversion, &Create<Form1>},
+  {FormId::Form2,  &CapacityWindow, WindowKind::Conversion, &Create<Form2>},
+  {FormId::Form3,  &AboutWindow,    WindowKind::Other,      &Create<Form3>},
+  {FormId::Form4,  &HelpWindow,     WindowKind::Other,      &Create<Form4>},
+  {FormId::Form5,  &LengthWindow,   WindowKind::Conversion, &Create<Form5>},
+}};
+// clang-format on
+
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < FormCount; ++i)
+        if (Windows[i].id != FormId(i) || !Windows[i].layout || !Windows[i].create) return false;
+      return true;
+    }(),
+    "every FormId needs its row in Windows, in FormId order: its table (extern above, defined "
+    "in its ui/formN.cpp) and its class (ui/forms.h)");
+
+constexpr const WindowEntry& WindowOf(FormId id) { return Windows[IndexOf(id)]; }
+
+constexpr bool IsConversionWindow(FormId id) {
+  return WindowOf(id).kind == WindowKind::Conversion;
+}
+
+}  // namespace pondrel
