@@ -17,6 +17,7 @@
 #include "ratio_reporter.h"
 #include "reference_window.h"
 #include "shell.h"
+#include "startup.h"
 
 namespace pondrel::bench {
 namespace {
@@ -136,5 +137,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   pondrel::bench::defaultHandler = qInstallMessageHandler(pondrel::bench::DropPlatformWarnings);
   QApplication app(argc, argv);
+  pondrel::InstallProcessState();  // as the program's start-up does
   return pondrel::bench::RunWithRatios(argc, argv, pondrel::bench::Ratios());
 }

@@ -22,6 +22,8 @@ class WindowLayoutTest : public ShellTest {
   Q_OBJECT
 
  private slots:
+  void shouldBuildEachWindowFromItsOwnTable_data();
+  void shouldBuildEachWindowFromItsOwnTable();
   void shouldPlaceEveryControlAsItsRow_data();
   void shouldPlaceEveryControlAsItsRow();
   void shouldOpenWithTheRectangleAsInnerArea_data();
@@ -39,6 +41,24 @@ class WindowLayoutTest : public ShellTest {
   void shouldOpenAboutWhenAssistiveToolPressesLogo();
   void shouldKeepAboutTextClearOfTheLogo();
 };
+
+void WindowLayoutTest::shouldBuildEachWindowFromItsOwnTable_data() {
+  QTest::addColumn<FormId>("form");
+  QTest::addColumn<QString>("name");
+  static const std::pair<FormId, const char*> Rows[] = {
+      {Form1, "Form1"}, {Form2, "Form2"}, {Form3, "Form3"}, {Form4, "Form4"}, {Form5, "Form5"},
+  };
+  for (const auto& [form, name] : PerWindow(Rows)) QTest::newRow(name) << form << QString(name);
+}
+
+// The registry pairs each FormId with the table that names the same window.
+void WindowLayoutTest::shouldBuildEachWindowFromItsOwnTable() {
+  QFETCH(FormId, form);
+  FormWindow* window = OpenForm(form);
+  QVERIFY(window);
+  QCOMPARE(window->Id(), form);
+  QTEST(window->objectName(), "name");
+}
 
 void WindowLayoutTest::shouldPlaceEveryControlAsItsRow_data() {
   QTest::addColumn<FormId>("form");
@@ -67,16 +87,25 @@ void WindowLayoutTest::shouldOpenWithTheRectangleAsInnerArea_data() {
   QTest::addColumn<QSize>("inner");
   QTest::addColumn<QString>("control");
   QTest::addColumn<QRect>("geometry");
-  QTest::newRow("mass") << Form1 << QPoint(136, 113) << QSize(479, 469) << "Command7"
-                        << QRect(8, 416, 105, 41);
-  QTest::newRow("capacity") << Form2 << QPoint(136, 113) << QSize(479, 469) << "Text1"
-                            << QRect(96, 32, 313, 49);
-  QTest::newRow("length") << Form5 << QPoint(136, 113) << QSize(478, 469) << "Command30"
-                          << QRect(392, 272, 81, 41);
-  QTest::newRow("About") << Form3 << QPoint(232, 251) << QSize(342, 199) << "Image1"
-                         << QRect(8, 64, 206, 123);
-  QTest::newRow("Help") << Form4 << QPoint(144, 111) << QSize(478, 470) << "ExitE"
-                        << QRect(184, 376, 249, 65);
+  struct Row {
+    FormId form;
+    QPoint place;
+    QSize inner;
+    const char* control;
+    QRect geometry;
+  };
+  // clang-format off
+  static const Row Rows[] = {
+    {Form1, {136, 113}, {479, 469}, "Command7",  {8, 416, 105, 41}},
+    {Form2, {136, 113}, {479, 469}, "Text1",     {96, 32, 313, 49}},
+    {Form5, {136, 113}, {478, 469}, "Command30", {392, 272, 81, 41}},
+    {Form3, {232, 251}, {342, 199}, "Image1",    {8, 64, 206, 123}},
+    {Form4, {144, 111}, {478, 470}, "ExitE",     {184, 376, 249, 65}},
+  };
+  // clang-format on
+  for (const Row& row : PerWindow(Rows))
+    QTest::newRow(qPrintable(NameOf(row.form)))
+        << row.form << row.place << row.inner << row.control << row.geometry;
 }
 
 // The inner area below the menu bar is the described rectangle, and enlarging
@@ -207,11 +236,11 @@ void WindowLayoutTest::shouldUseTheNamedLook() {
 void WindowLayoutTest::shouldFocusFirstTabStopOnOpen_data() {
   QTest::addColumn<FormId>("form");
   QTest::addColumn<QString>("focus");
-  QTest::newRow("mass") << Form1 << "Text1";
-  QTest::newRow("capacity") << Form2 << "Command4";
-  QTest::newRow("length") << Form5 << "Text1";
-  QTest::newRow("About") << Form3 << "Command1";
-  QTest::newRow("Help") << Form4 << "ExitE";
+  static const std::pair<FormId, const char*> Rows[] = {
+      {Form1, "Text1"}, {Form2, "Command4"}, {Form5, "Text1"}, {Form3, "Command1"}, {Form4, "ExitE"},
+  };
+  for (const auto& [form, focus] : PerWindow(Rows))
+    QTest::newRow(qPrintable(NameOf(form))) << form << QString(focus);
 }
 
 void WindowLayoutTest::shouldFocusFirstTabStopOnOpen() {
