@@ -104,7 +104,8 @@ static_assert(
       return true;
     }(),
     "a window has two entries for one button");
-static_assert(std::ranges::none_of(ConversionTable, [](const Conversion& c) { return c.Factor == 0; }),
+static_assert(std::ranges::none_of(ConversionTable,
+                                   [](const Conversion& c) { return c.Factor == 0; }),
               "a division by zero factor");
 
 // The entry of a window's button, or nullptr for a button that converts nothing.
@@ -119,7 +120,6 @@ constexpr const Conversion* FindConversion(FormId window, std::string_view butto
 // multiplied or divided by the factor in one rounded operation, and written.
 // Nothing when the value or the result lies beyond the range of a Number;
 // the caller then leaves the box as it was.
-std::optional<std::string> ApplyConversion(std::string_view text,
-                                           const Conversion& conversion);
+std::optional<std::string> ApplyConversion(std::string_view text, const Conversion& conversion);
 
 }  // namespace pondrel

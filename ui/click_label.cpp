@@ -37,8 +37,8 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 
 // Like a button: the click counts only if the mouse is still inside on release.
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   if (click) Click();
 }

@@ -72,12 +72,12 @@ struct ConversionFrame {
     {"MenuFileItem", "File", FileItems},
     {"MenuHelpItem", "Help", HelpItems},
   };
-  // clang-format on
 
   static constexpr WindowLayout Layout{
       .id = Parts.id, .name = Parts.name, .caption = "Pondrel",
       .left = 2040, .top = 1695, .width = Parts.width, .height = 7035,
       .controlFont = CurlzMt12, .controls = Parts.controls, .menus = Menus};
+  // clang-format on
 };
 
 }  // namespace pondrel

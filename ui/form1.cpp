@@ -30,11 +30,11 @@ constexpr ControlRow Controls[] = {
   {"Command3",  Button,  "   length    conversions",  120, 5520, 1575,  615,    15, Switch(Form5)},
   {"Image2",    Picture, "",                         2040, 5280, 3090, 1845, NoTab, Show(Form3)},
 };
-// clang-format on
 
 constexpr ConversionWindowParts Mass{
     .id = Form1, .name = "Form1", .width = 7185, .controls = Controls,
     .helpItem = "SubMenuHelpItem", .aboutItem = "SubMenuAboutItem", .newChecked = true};
+// clang-format on
 
 }  // namespace
 

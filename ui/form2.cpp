@@ -32,11 +32,11 @@ constexpr ControlRow Controls[] = {
   {"Label1",    Label,   Title,                1920,    0, 3375,  495,    17},
   {"Image2",    Picture, "",                   2040, 5280, 3090, 1845, NoTab, Show(Form3)},
 };
-// clang-format on
 
 constexpr ConversionWindowParts Capacity{
     .id = Form2, .name = "Form2", .width = 7185, .controls = Controls,
     .helpItem = "SubMenuHelpITem", .aboutItem = "SubMenuAboutItem", .newChecked = false};
+// clang-format on
 
 }  // namespace
 

@@ -21,7 +21,6 @@ constexpr ControlRow Controls[] = {
 
 constexpr MenuItemRow FileItems[] = {{"Close", "Close", CloseThis}};
 constexpr MenuLayout Menus[] = {{"File", "File", FileItems}};
-// clang-format on
 
 }  // namespace
 
@@ -29,5 +28,6 @@ constexpr WindowLayout AboutWindow{
     .id = FormId::Form3, .name = "Form3", .caption = "About Pondrel",
     .left = 3480, .top = 3765, .width = 5130, .height = 2985,
     .controlFont = {}, .controls = Controls, .menus = Menus};
+// clang-format on
 
 }  // namespace pondrel

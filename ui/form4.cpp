@@ -28,7 +28,6 @@ constexpr MenuLayout Menus[] = {
   {"File", "File", FileItems},
   {"Help", "Help", HelpItems},
 };
-// clang-format on
 
 }  // namespace
 
@@ -36,5 +35,6 @@ constexpr WindowLayout HelpWindow{
     .id = FormId::Form4, .name = "Form4", .caption = "Form4",
     .left = 2160, .top = 1665, .width = 7170, .height = 7050,
     .controlFont = {}, .controls = Controls, .menus = Menus};
+// clang-format on
 
 }  // namespace pondrel

@@ -53,11 +53,11 @@ constexpr ControlRow Controls[] = {
   {"Label2",    Label,   "       Clear",         2400, 6600, 2175,  495,    35, SetText(""), ClearLook},
   {"Image1",    Picture, "",                     2040, 5280, 3090, 1845, NoTab, Show(Form3)},
 };
-// clang-format on
 
 constexpr ConversionWindowParts Length{
     .id = Form5, .name = "Form5", .width = 7170, .controls = Controls,
     .helpItem = "SubMenuHelpItem", .aboutItem = "SubMenuItem", .newChecked = false};
+// clang-format on
 
 }  // namespace
 

@@ -118,10 +118,18 @@ void FormBuilder::BuildMenu(const MenuLayout& entries) {
 QWidget* FormBuilder::BuildControl(const ControlRow& row) {
   QWidget* control = nullptr;
   switch (row.kind) {
-    case ControlKind::Button: control = MakeButton(row); break;
-    case ControlKind::TextBox: control = MakeTextBox(row); break;
-    case ControlKind::Label: control = MakeLabel(row); break;
-    case ControlKind::Picture: control = MakePicture(row); break;
+    case ControlKind::Button:
+      control = MakeButton(row);
+      break;
+    case ControlKind::TextBox:
+      control = MakeTextBox(row);
+      break;
+    case ControlKind::Label:
+      control = MakeLabel(row);
+      break;
+    case ControlKind::Picture:
+      control = MakePicture(row);
+      break;
   }
   control->setObjectName(ToQString(row.name));
   control->setGeometry(ToPixels(row.left, row.top, row.width, row.height));

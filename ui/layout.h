@@ -28,9 +28,7 @@ QColor ToQColor(Colour colour);
 // 1440 twips make an inch, so at 96 dots per inch 15 twips make a pixel.
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int ToPixels(int twips) {
-  return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
+constexpr int ToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 
 QRect ToPixels(int left, int top, int width, int height);
 

@@ -63,8 +63,6 @@ static_assert(
 
 constexpr const WindowEntry& WindowOf(FormId id) { return Windows[IndexOf(id)]; }
 
-constexpr bool IsConversionWindow(FormId id) {
-  return WindowOf(id).kind == WindowKind::Conversion;
-}
+constexpr bool IsConversionWindow(FormId id) { return WindowOf(id).kind == WindowKind::Conversion; }
 
 }  // namespace pondrel

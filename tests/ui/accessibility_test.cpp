@@ -118,8 +118,7 @@ void AccessibilityTest::shouldNameEveryControlInTheTree_data() {
       const QString control = ToQString(row.name);
       const std::optional<Spoken> spoken = SpokenOf(form, control);
       QTest::newRow(qPrintable(NameOf(form) + ' ' + control))
-          << form << control
-          << (spoken ? ToQString(spoken->name) : "<no name written in the test>")
+          << form << control << (spoken ? ToQString(spoken->name) : "<no name written in the test>")
           << (spoken ? spoken->role : QAccessible::NoRole);
     }
   }

@@ -188,8 +188,8 @@ void LifecycleTest::shouldEndEverything_data() {
   QTest::newRow("Alt+X on capacity") << Form2 << Form2 << Gesture::AltX << "";
   QTest::newRow("Alt+X on length") << Form5 << Form5 << Gesture::AltX << "";
   QTest::newRow("Exit on length") << Form5 << Form5 << Gesture::Click << "Command31";
-  QTest::newRow("File Close on capacity") << Form2 << Form2 << Gesture::Trigger
-                                          << "SubMenuCloseItem";
+  QTest::newRow("File Close on capacity")
+      << Form2 << Form2 << Gesture::Trigger << "SubMenuCloseItem";
   QTest::newRow("Help text") << Form1 << Form4 << Gesture::Click << "Label1";
 }
 

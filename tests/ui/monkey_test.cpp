@@ -156,9 +156,8 @@ QString Monkey::Check() {
     return QStringLiteral("%1 windows exist, %2 are open: a closed window was not deleted")
         .arg(all)
         .arg(model_.Count());
-  if (std::ranges::none_of(AllForms, [this](FormId id) {
-        return IsConversionWindow(id) && model_[id];
-      }) && !model_.Empty())
+  const auto conversionOpen = [this](FormId id) { return IsConversionWindow(id) && model_[id]; };
+  if (std::ranges::none_of(AllForms, conversionOpen) && !model_.Empty())
     ++leftWithoutConversionWindow;
   return {};
 }
