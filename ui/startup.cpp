@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
+#include <utility>
 
 #include "click_label.h"
 #include "desktop_identity.h"

@@ -189,7 +189,8 @@ void ConversionWindowsTest::shouldKeepNewCheckedOnlyOnMassWindow() {
 void ConversionWindowsTest::shouldPressNothingOnEnterOrEscape_data() {
   QTest::addColumn<FormId>("form");
   QTest::addColumn<Qt::Key>("key");
-  for (const FormId form : {Form1, Form2, Form5}) {
+  for (const FormId form : AllForms) {
+    if (!IsConversionWindow(form)) continue;
     for (const auto& [key, name] : {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
                                     {Qt::Key_Escape, "Escape"}})
       QTest::newRow(qPrintable(NameOf(form) + ' ' + name)) << form << key;
