@@ -33,12 +33,15 @@ struct ConversionWindowParts {
 };
 
 // Every conversion row names a catalogue entry of its window, with that
-// entry's caption.
+// entry's caption. (No pointer is tested for null here: under the undefined
+// behaviour sanitizer, g++ cannot evaluate such a test while compiling.)
 constexpr bool EveryConversionRowHasItsEntry(FormId window, std::span<const ControlRow> controls) {
   return std::ranges::all_of(controls, [window](const ControlRow& row) {
-    if (row.click.kind != ClickKind::Convert) return true;
-    const Conversion* entry = FindConversion(window, row.name);
-    return entry && entry->Caption == row.caption;
+    return row.click.kind != ClickKind::Convert ||
+           std::ranges::any_of(ConversionTable, [&](const Conversion& entry) {
+             return entry.Window == window && entry.Button == row.name &&
+                    entry.Caption == row.caption;
+           });
   });
 }
 

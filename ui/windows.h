@@ -55,7 +55,7 @@ inline constexpr std::array<WindowEntry, FormCount> Windows{{
 static_assert(
     [] {
       for (std::size_t i = 0; i < FormCount; ++i)
-        if (Windows[i].id != FormId(i) || !Windows[i].layout || !Windows[i].create) return false;
+        if (Windows[i].id != FormId(i)) return false;  // a row left out reads as Form1
       return true;
     }(),
     "every FormId needs its row in Windows, in FormId order: its table (extern above, defined "
