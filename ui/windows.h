@@ -6,8 +6,10 @@
 // (a ui/formN.cpp, declared below), its class (ui/forms.h) and its row in
 // Windows; the build fails until each is there.
 
+#include <algorithm>
 #include <array>
 
+#include "conversion.h"
 #include "form_id.h"
 #include "forms.h"
 #include "layout.h"
@@ -64,5 +66,9 @@ static_assert(
 constexpr const WindowEntry& WindowOf(FormId id) { return Windows[IndexOf(id)]; }
 
 constexpr bool IsConversionWindow(FormId id) { return WindowOf(id).kind == WindowKind::Conversion; }
+
+static_assert(std::ranges::all_of(ConversionTable,
+                                  [](const Conversion& c) { return IsConversionWindow(c.Window); }),
+              "a catalogue entry names a window that is not a conversion window");
 
 }  // namespace pondrel
