@@ -1,5 +1,7 @@
 #include "conversion.h"
 
+#include <charconv>
+
 #include "number_text.h"
 
 namespace pondrel {
@@ -11,6 +13,15 @@ std::optional<std::string> ApplyConversion(std::string_view text, const Conversi
   const double y =
       conversion.Op == Operation::Multiply ? *x * conversion.Factor : *x / conversion.Factor;
   return WriteNumber(y);
+}
+
+std::string FactorText(double factor) {
+  // Room for the longest shortest fixed text of any double (a subnormal's).
+  std::array<char, 1100> buffer{};
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), factor, std::chars_format::fixed);
+  if (error != std::errc{}) return {};
+  return {buffer.data(), end};
 }
 
 }  // namespace pondrel

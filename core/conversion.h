@@ -122,4 +122,9 @@ constexpr const Conversion* FindConversion(FormId window, std::string_view butto
 // the caller then leaves the box as it was.
 std::optional<std::string> ApplyConversion(std::string_view text, const Conversion& conversion);
 
+// A factor written exactly as the catalogue holds it: the shortest decimal
+// text that reads back as the same double, without an exponent ("0.45359237",
+// "63360"). Unlike the box's 15 digits, it hides no digit of the factor.
+std::string FactorText(double factor);
+
 }  // namespace pondrel

@@ -7,9 +7,11 @@
 #include <limits>
 
 #include "click_label.h"
+#include "conversion.h"
 #include "fonts.h"
 #include "form_window.h"
 #include "startup.h"
+#include "windows.h"
 #include "wrap_button.h"
 
 namespace pondrel {
@@ -28,6 +30,29 @@ int Layer(const ControlRow& row) {
       break;
   }
   return 3;
+}
+
+// What a conversion button does, with its factor as the catalogue holds it.
+QString ConversionDescription(const Conversion& entry) {
+  const QString verb = entry.Op == Operation::Multiply ? QStringLiteral("Multiplies by ")
+                                                       : QStringLiteral("Divides by ");
+  return verb + QString::fromStdString(FactorText(entry.Factor));
+}
+
+// Shown on hover and told to assistive tools, which otherwise hear only the caption.
+void Describe(QWidget* button, FormId window, const ControlRow& row) {
+  if (row.click.kind != ClickKind::Convert) return;
+  const Conversion* entry = FindConversion(window, row.name);
+  if (!entry) return;
+  button->setToolTip(ConversionDescription(*entry));
+  button->setAccessibleDescription(button->toolTip());
+}
+
+// The logo that opens About says so; a picture that does nothing says nothing.
+void DescribePicture(QWidget* picture, const ControlRow& row) {
+  if (row.click.kind != ClickKind::Show) return;
+  const QString target = ToQString(WindowOf(row.click.target).layout->caption);
+  picture->setAccessibleDescription(QStringLiteral("Opens ") + target);
 }
 
 QLabel* MakeClickableOrPlainLabel(const ControlRow& row, QWidget* parent) {
@@ -144,6 +169,7 @@ QWidget* FormBuilder::MakeButton(const ControlRow& row) {
   // No default button: Enter in the text box presses nothing.
   button->setAutoDefault(false);
   button->setAccessibleName(button->text().remove(QLatin1Char('&')).simplified());
+  Describe(button, layout_.id, row);
   return button;
 }
 
@@ -176,6 +202,7 @@ QWidget* FormBuilder::MakePicture(const ControlRow& row) {
   picture->setPixmap(logo.pixmap(size, window_.devicePixelRatioF()));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setAccessibleName(QStringLiteral("Pondrel logo"));
+  DescribePicture(picture, row);
   return picture;
 }
 

@@ -5,6 +5,7 @@
 #include "form_id.h"
 #include "layout.h"
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace pondrel {
@@ -30,7 +31,8 @@ class FormWindow : public QMainWindow {
   void Perform(const ClickAction& click, const QString& control);
 
   // Every text that the program itself puts in the box goes through here:
-  // a conversion's result, Clear and File New.
+  // a conversion's result, Clear and File New. Each write is one step of the
+  // box's own undo history, so Ctrl+Z brings back what was there.
   void WriteBox(const QString& text);
 
  signals:
@@ -39,10 +41,18 @@ class FormWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Convert(const QString& button);
   void OpenFirstMenu();
+  void SeparateBoxStep();
+  void KeepBoxCursorInText();
+  bool PerformEditKey(const QKeyEvent& event);
+  void StepBoxHistory(void (QLineEdit::*step)());
+  void ShowBoxMenu(const QPoint& at);
+  void CopyBox();
 
   Shell& shell_;
   FormId id_;

@@ -135,5 +135,28 @@ TEST(Catalogue, OppositeEntriesShareTheirFactor) {
   EXPECT_EQ(pairs, 52);  // every entry has its opposite
 }
 
+// The factor text hides no digit and never switches to exponent form, where
+// the box's 15 significant digits would round or abbreviate.
+TEST(FactorText, WritesTheShortestTextThatReadsBackAsTheFactor) {
+  const std::pair<double, const char*> cases[] = {
+      {16, "16"},
+      {1.609, "1.609"},
+      {3.7851, "3.7851"},
+      {0.45359237, "0.45359237"},
+      {63360, "63360"},
+      {2000, "2000"},
+      {0.1 + 0.2, "0.30000000000000004"},   // beyond 15 digits
+      {1e-7, "0.0000001"},                  // no exponent
+      {1e21, "1000000000000000000000"},
+      {-2.5, "-2.5"},
+  };
+  for (const auto& [factor, text] : cases) EXPECT_EQ(FactorText(factor), text) << text;
+}
+
+TEST(FactorText, ReadsBackAsEveryCatalogueFactor) {
+  for (const Conversion& c : ConversionTable)
+    EXPECT_EQ(std::stod(FactorText(c.Factor)), c.Factor) << c.Caption;
+}
+
 }  // namespace
 }  // namespace pondrel

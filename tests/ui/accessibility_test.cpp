@@ -76,6 +76,16 @@ std::optional<Spoken> SpokenOf(FormId form, const QString& control) {
   return std::nullopt;
 }
 
+// What a screen reader tells after the name: a conversion button's operation
+// and factor, and that the logo opens About.
+QString SpokenDescription(FormId form, const ControlRow& row) {
+  if (row.click.kind == ClickKind::Convert)
+    return ExpectedDescription(*FindConversion(form, row.name));
+  if (row.kind == ControlKind::Picture && row.click.kind == ClickKind::Show)
+    return QStringLiteral("Opens About Pondrel");
+  return {};
+}
+
 // Every node below the window's accessible interface, by the object name of
 // what it stands for. A menu and the menu bar entry that opens it share their
 // name; the entry, met first, is kept.
@@ -113,13 +123,15 @@ void AccessibilityTest::shouldNameEveryControlInTheTree_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QAccessible::Role>("role");
+  QTest::addColumn<QString>("description");
   for (const FormId form : AllForms) {
     for (const ControlRow& row : LayoutOf(form).controls) {
       const QString control = ToQString(row.name);
       const std::optional<Spoken> spoken = SpokenOf(form, control);
       QTest::newRow(qPrintable(NameOf(form) + ' ' + control))
           << form << control << (spoken ? ToQString(spoken->name) : "<no name written in the test>")
-          << (spoken ? spoken->role : QAccessible::NoRole);
+          << (spoken ? spoken->role : QAccessible::NoRole)
+          << SpokenDescription(form, row);
     }
   }
 }
@@ -134,6 +146,7 @@ void AccessibilityTest::shouldNameEveryControlInTheTree() {
   QCOMPARE(node->object(), Child(window, control));
   QTEST(node->text(QAccessible::Name), "name");
   QTEST(node->role(), "role");
+  QTEST(node->text(QAccessible::Description), "description");
   QVERIFY(!node->state().invisible);
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,12 +19,25 @@ namespace pondrel {
 using namespace test;
 using enum FormId;
 
+namespace {
+
+// A row named after a catalogue entry, starting with its window and button.
+QTestData& NewEntryRow(const Conversion& entry) {
+  const QString tag = NameOf(entry.Window) + ' ' + ToQString(entry.Button) + ' ' +
+                      ToQString(entry.Caption);
+  return QTest::newRow(qPrintable(tag)) << entry.Window << ToQString(entry.Button);
+}
+
+}  // namespace
+
 class ConversionWindowsTest : public ShellTest {
   Q_OBJECT
 
  private slots:
   void shouldWireEveryConversionButtonToItsEntry_data();
   void shouldWireEveryConversionButtonToItsEntry();
+  void shouldDescribeEveryConversionButton_data();
+  void shouldDescribeEveryConversionButton();
   void shouldChainThroughTheBoxText_data();
   void shouldChainThroughTheBoxText();
   void shouldClearTheBox_data();
@@ -46,10 +60,8 @@ void ConversionWindowsTest::shouldWireEveryConversionButtonToItsEntry_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("shown");
   for (const Conversion& entry : ConversionTable) {
-    const QString caption = ToQString(entry.Caption);
-    const QString tag = NameOf(entry.Window) + ' ' + ToQString(entry.Button) + ' ' + caption;
-    QTest::newRow(qPrintable(tag)) << entry.Window << ToQString(entry.Button) << caption
-                                   << QString::fromStdString(*ApplyConversion("12.5", entry));
+    NewEntryRow(entry) << ToQString(entry.Caption)
+                       << QString::fromStdString(*ApplyConversion("12.5", entry));
   }
 }
 
@@ -65,6 +77,30 @@ void ConversionWindowsTest::shouldWireEveryConversionButtonToItsEntry() {
   QTest::keyClicks(box, "12.5");
   QTest::mouseClick(control, Qt::LeftButton);
   QTEST(box->text(), "shown");
+}
+
+void ConversionWindowsTest::shouldDescribeEveryConversionButton_data() {
+  QTest::addColumn<FormId>("form");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("description");
+  QTest::addColumn<double>("factor");
+  for (const Conversion& entry : ConversionTable)
+    NewEntryRow(entry) << ExpectedDescription(entry) << entry.Factor;
+}
+
+// The tooltip and the accessible description name the operation and the
+// factor, whose text reads back as exactly the factor the button applies.
+void ConversionWindowsTest::shouldDescribeEveryConversionButton() {
+  QFETCH(FormId, form);
+  QFETCH(QString, button);
+  QFETCH(double, factor);
+  auto* control = Child<QAbstractButton>(OpenForm(form), button);
+  QVERIFY(control);
+  QTEST(control->toolTip(), "description");
+  QTEST(control->accessibleDescription(), "description");
+  bool read = false;
+  QCOMPARE(QLocale::c().toDouble(control->toolTip().section(' ', -1), &read), factor);
+  QVERIFY(read);
 }
 
 void ConversionWindowsTest::shouldChainThroughTheBoxText_data() {

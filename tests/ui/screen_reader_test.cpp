@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -51,6 +53,21 @@ void RecordTextChanges(QAccessibleEvent* event) {
   }
 }
 
+// Opens the box's context menu as the menu key does and chooses Undo.
+bool UndoFromContextMenu(QLineEdit* box) {
+  const QPoint inside(4, 4);
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, inside, box->mapToGlobal(inside));
+  QApplication::sendEvent(box, &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return false;
+  QAction* undo = nullptr;
+  for (QAction* action : menu->actions())
+    if (action->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String("&Undo")) undo = action;
+  if (undo) undo->trigger();
+  menu->close();
+  return undo != nullptr;
+}
+
 }  // namespace
 
 class ScreenReaderTest : public ShellTest {
@@ -59,6 +76,8 @@ class ScreenReaderTest : public ShellTest {
  private slots:
   void shouldTellTheNewTextOfTheBox_data();
   void shouldTellTheNewTextOfTheBox();
+  void shouldTellTheTextThatUndoBringsBack_data();
+  void shouldTellTheTextThatUndoBringsBack();
 
  private:
   void CheckSurroundings() override {
@@ -104,6 +123,52 @@ void ScreenReaderTest::shouldTellTheNewTextOfTheBox() {
     copy.replace(change.position, change.removed.size(), change.inserted);
   }
   QCOMPARE(copy, box->text());
+}
+
+void ScreenReaderTest::shouldTellTheTextThatUndoBringsBack_data() {
+  QTest::addColumn<FormId>("form");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("fromMenu");  // else Ctrl+Z where the focus is
+  for (const bool fromMenu : {false, true}) {
+    const char* way = fromMenu ? ", Undo in the box's menu" : ", Ctrl+Z";
+    QTest::addRow("mass conversion%s", way) << Form1 << "Command14" << "2" << fromMenu;
+    QTest::addRow("length conversion of an empty box%s", way) << Form5 << "Command9" << ""
+                                                              << fromMenu;
+    QTest::addRow("mass Clear%s", way) << Form1 << "Command8" << "42" << fromMenu;
+    QTest::addRow("length Clear label%s", way) << Form5 << "Label2" << "42" << fromMenu;
+    QTest::addRow("capacity File New%s", way) << Form2 << "SubMenuNewItem" << "42" << fromMenu;
+  }
+}
+
+// Undone with the key on the control just used, or from the box's context
+// menu, the write is told as well: the reader's copy of the written text comes
+// back to the typed one.
+void ScreenReaderTest::shouldTellTheTextThatUndoBringsBack() {
+  QFETCH(FormId, form);
+  QFETCH(QString, control);
+  QFETCH(QString, typed);
+  QFETCH(bool, fromMenu);
+  FormWindow* window = Open(*shell_, form);
+  QLineEdit* box = Box(window);
+  QVERIFY(box);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClicks(box, typed);
+  QVERIFY(Click(window, control));
+  QString copy = box->text();
+  QVERIFY(copy != typed);
+  changes.clear();
+  if (fromMenu)
+    QVERIFY(UndoFromContextMenu(box));
+  else
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(box->text(), typed);
+  for (const TextChange& change : changes) {
+    QCOMPARE(change.object, box);
+    QCOMPARE(copy.mid(change.position, change.removed.size()), change.removed);
+    copy.replace(change.position, change.removed.size(), change.inserted);
+  }
+  QCOMPARE(copy, typed);
 }
 
 }  // namespace pondrel

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <span>
 #include <vector>
 
+#include "conversion.h"
 #include "form_window.h"
 #include "offscreen_warnings.h"
 #include "shell.h"
@@ -37,12 +39,33 @@ T* Child(QWidget* window, const QString& name) {
   return window ? window->findChild<T*>(name) : nullptr;
 }
 
+// What a conversion button tells on hover and to assistive tools, with the
+// factor written by Qt's own shortest round-trip formatting rather than the
+// program's: "Multiplies by 1.609".
+inline QString ExpectedDescription(const Conversion& entry) {
+  const QString factor = QLocale::c().toString(entry.Factor, 'f', QLocale::FloatingPointShortest);
+  return (entry.Op == Operation::Multiply ? QStringLiteral("Multiplies by ")
+                                          : QStringLiteral("Divides by ")) + factor;
+}
+
 inline QAction* Action(QWidget* window, const QString& name) {
   return Child<QAction>(window, name);
 }
 
 // The text box of a conversion window.
 inline QLineEdit* Box(QWidget* window) { return Child<QLineEdit>(window, "Text1"); }
+
+// Clicks a control or chooses a menu entry by its name; false if there is none.
+inline bool Click(QWidget* window, const QString& control) {
+  if (QAction* action = Action(window, control)) {
+    action->trigger();
+    return true;
+  }
+  QWidget* widget = Child(window, control);
+  if (!widget) return false;
+  QTest::mouseClick(widget, Qt::LeftButton);
+  return true;
+}
 
 inline const WindowLayout& LayoutOf(FormId id) { return *WindowOf(id).layout; }
 
