@@ -21,6 +21,7 @@ class DesktopIdentityTest : public ShellTest {
 
  private slots:
   void shouldTellTheDesktopTheApplicationId();
+  void shouldTellTheProjectVersion();
   void shouldGiveEveryWindowTheApplicationIcon_data();
   void shouldGiveEveryWindowTheApplicationIcon();
 };
@@ -28,6 +29,11 @@ class DesktopIdentityTest : public ShellTest {
 // The id comes from the build, the same value packaging/ names its files after.
 void DesktopIdentityTest::shouldTellTheDesktopTheApplicationId() {
   QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(PONDREL_APP_ID));
+}
+
+// The version is project(VERSION), as CMake hands it to this test.
+void DesktopIdentityTest::shouldTellTheProjectVersion() {
+  QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(PONDREL_VERSION));
 }
 
 void DesktopIdentityTest::shouldGiveEveryWindowTheApplicationIcon_data() {
