@@ -1,7 +1,11 @@
 # The Debian packages each command needs; sourced by tools/run and tools/test.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin fonts-liberation2 fonts-dancingscript)
+# fonts-dejavu-core gives the toolkit a proportional default face; Liberation
+# and Dancing Script stand in for the faces that the windows name.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin fonts-dejavu-core
+  fonts-liberation2 fonts-dancingscript)
 # What the program needs at run time beyond its libraries: the platform plugin
 # that lets it run natively on a Wayland desktop.
 RUN_PACKAGES=(qt6-wayland)
+# The tests also lay the windows out in the default faces that desktops use.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
-  xvfb xauth dbus at-spi2-core)
+  xvfb xauth dbus at-spi2-core fonts-noto-core fonts-cantarell)

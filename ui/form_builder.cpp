@@ -8,6 +8,7 @@
 
 #include "click_label.h"
 #include "conversion.h"
+#include "fit_text.h"
 #include "fonts.h"
 #include "form_window.h"
 #include "startup.h"
@@ -60,11 +61,21 @@ QLabel* MakeClickableOrPlainLabel(const ControlRow& row, QWidget* parent) {
   return new ClickLabel(parent);
 }
 
+// Black or white, whichever reads on the background.
+QColor TextColourOn(const QColor& background) {
+  return background.lightnessF() >= 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// A fixed background fixes its text colour too, even where the row keeps the
+// toolkit's: a dark theme's light text would vanish on it.
 void SetColours(QWidget* control, const Look& look, QPalette::ColorRole textRole,
                 QPalette::ColorRole backRole) {
   QPalette palette = control->palette();
-  if (look.text) palette.setColor(textRole, ToQColor(*look.text));
   if (look.background) palette.setColor(backRole, ToQColor(*look.background));
+  if (look.text)
+    palette.setColor(textRole, ToQColor(*look.text));
+  else if (look.background)
+    palette.setColor(textRole, TextColourOn(ToQColor(*look.background)));
   control->setPalette(palette);
 }
 
@@ -95,11 +106,16 @@ FormBuilder::Result FormBuilder::Build() {
     if (row.kind == ControlKind::TextBox) result.textBox = qobject_cast<QLineEdit*>(control);
   }
   std::ranges::stable_sort(layers, {}, &std::pair<int, QWidget*>::first);
-  for (const auto& [layer, control] : layers) control->raise();
+  QWidgetList stacked;
+  for (const auto& [layer, control] : layers) {
+    control->raise();
+    stacked.append(control);
+  }
   result.firstFocus = SetTabOrder(stops);
 
   // The rectangle is the inner area, so the menu bar is added to its height.
   const QRect inner = ToPixels(layout_.left, layout_.top, layout_.width, layout_.height);
+  FitTexts(stacked, QRect(QPoint(0, 0), inner.size()));
   window_.move(inner.topLeft());
   window_.resize(inner.width(), inner.height() + window_.menuBar()->sizeHint().height());
   return result;
@@ -108,6 +124,7 @@ FormBuilder::Result FormBuilder::Build() {
 void FormBuilder::BuildFrame() {
   window_.setObjectName(ToQString(layout_.name));
   window_.setWindowTitle(ToQString(layout_.caption));
+  UseWhiteWindowPalette();
   area_ = new QWidget(&window_);
   window_.setCentralWidget(area_);
 }

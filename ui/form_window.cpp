@@ -53,6 +53,9 @@ void FormWindow::Present() {
   show();
   raise();
   activateWindow();
+  // The style draws focus frames only once the keyboard has moved the focus;
+  // a keyboard user must see at once where it is.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,10 +6,16 @@ namespace pondrel {
 
 // Sets up what the process shares between its windows, once and in order:
 // the windows' palette, the logo, how assistive tools see a clickable label,
-// the font stand-ins and the desktop identity. The pictures themselves are
+// the font stand-ins, a proportional default font and the desktop identity. The pictures themselves are
 // resources that the build registers before main. Call it before the first
 // window opens; later calls do nothing.
 void InstallProcessState();
+
+// The palettes that Qt keeps for the window class (white) and the menu bar
+// (the theme's). Qt drops class palettes when the application's palette
+// changes, as with a new desktop theme; each window that opens calls this,
+// which makes them anew from the new palette then and does nothing otherwise.
+void UseWhiteWindowPalette();
 
 // The one logo icon of every window's picture.
 const QIcon& Logo();

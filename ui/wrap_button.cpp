@@ -7,6 +7,17 @@ namespace pondrel {
 
 WrapButton::WrapButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
+namespace {
+constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+}
+
+TextPlace WrapButton::CaptionPlace() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return {style()->subElementRect(QStyle::SE_PushButtonContents, &option, this), CaptionFlags,
+          rect()};
+}
+
 // The style paints the bevel and focus frame as for any push button; only the
 // caption is drawn here, wrapped at word boundaries.
 void WrapButton::paintEvent(QPaintEvent*) {
@@ -17,8 +28,7 @@ void WrapButton::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
   const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                       isEnabled(), text(), QPalette::ButtonText);
+  painter.drawItemText(area, CaptionFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
 
   if (option.state & QStyle::State_HasFocus) {
     QStyleOptionFocusRect focus;

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "fit_text.h"
+
 namespace pondrel {
 
 // A push button whose caption wraps onto several lines when it is wider than
@@ -12,6 +14,9 @@ class WrapButton : public QPushButton {
 
  public:
   WrapButton(const QString& text, QWidget* parent);
+
+  // The caption is laid out in the button's contents and may cover its border.
+  TextPlace CaptionPlace() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

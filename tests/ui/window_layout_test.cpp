@@ -210,6 +210,9 @@ void WindowLayoutTest::shouldUseTheNamedLook_data() {
   QTest::newRow("mass box") << Form1 << "Text1" << "Liberation Serif" << 21.75 << QColor(Qt::black)
                             << true;
   QTest::newRow("mass title") << Form1 << "Label1" << curly << 12.0 << QColor() << true;
+  // On its fixed white, the length window's box cannot take a dark theme's light text.
+  QTest::newRow("length box") << Form5 << "Text1" << "Liberation Serif" << 21.75
+                              << QColor(Qt::black) << true;
   QTest::newRow("length Clear") << Form5 << "Label2" << curly << 14.25 << QColor(Qt::blue) << false;
   QTest::newRow("Help text") << Form4 << "Label1" << curly << 20.25 << QColor() << true;
   QTest::newRow("Help Exit") << Form4 << "ExitE" << "" << 0.0 << QColor() << false;
