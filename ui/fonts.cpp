@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+
 namespace pondrel {
 
 void InstallFontSubstitutions() {
@@ -9,10 +11,33 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("Curlz MT"), QStringLiteral("Dancing Script"));
 }
 
+namespace {
+
+// The face itself when installed, else its first installed stand-in. Asked
+// for a face it does not have, Qt has fontconfig sort every installed face
+// before it tries the stand-ins, and again to find fallbacks for the stand-in.
+QString InstalledFamily(const QString& family) {
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(family, Qt::CaseInsensitive)) return family;
+  for (const QString& standIn : QFont::substitutes(family))
+    if (installed.contains(standIn, Qt::CaseInsensitive)) return standIn;
+  return family;
+}
+
+}  // namespace
+
 QFont ToQFont(const FontFace& face) {
-  QFont font(ToQString(face.family));
+  QFont font(InstalledFamily(ToQString(face.family)));
   font.setPointSizeF(face.points);
   font.setWeight(QFont::Normal);
+  return font;
+}
+
+// Merging would have fontconfig match and sort every installed face as a
+// fallback for the face, once per process, for characters the captions never use.
+QFont CaptionFont(const FontFace& face) {
+  QFont font = ToQFont(face);
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 

@@ -15,4 +15,8 @@ void InstallFontSubstitutions();
 // A named face at its point size, in regular weight.
 QFont ToQFont(const FontFace& face);
 
+// The same for a caption or label: fixed text that the face has every
+// character of, so without fallback faces.
+QFont CaptionFont(const FontFace& face);
+
 }  // namespace pondrel

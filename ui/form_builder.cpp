@@ -176,7 +176,9 @@ QWidget* FormBuilder::BuildControl(const ControlRow& row) {
   control->setObjectName(ToQString(row.name));
   control->setGeometry(ToPixels(row.left, row.top, row.width, row.height));
   const FontFace& font = row.look.font.family.empty() ? layout_.controlFont : row.look.font;
-  if (!font.family.empty() && row.kind != ControlKind::Picture) control->setFont(ToQFont(font));
+  // The box keeps fallback faces for whatever text is pasted into it.
+  if (!font.family.empty() && row.kind != ControlKind::Picture)
+    control->setFont(row.kind == ControlKind::TextBox ? ToQFont(font) : CaptionFont(font));
   Bind(control, row);
   return control;
 }

@@ -42,16 +42,17 @@ void DesktopIdentityTest::shouldGiveEveryWindowTheApplicationIcon_data() {
 }
 
 // What the platform is handed is the native window's icon, with a picture of
-// its own for each size that panels and title bars ask for.
+// its own for each size that title bars, panels and task switchers ask for.
+// Nothing larger: Qt sends every picture to the X server with each window,
+// and menus and launchers take the large sizes from the installed icons.
 void DesktopIdentityTest::shouldGiveEveryWindowTheApplicationIcon() {
   QFETCH(FormId, form);
   FormWindow* window = OpenForm(form);
   QVERIFY(window && window->windowHandle());
   const QIcon icon = window->windowHandle()->icon();
   QVERIFY(!icon.isNull());
-  const QList<QSize> sizes = icon.availableSizes();
-  for (const int side : {16, 32, 48, 64, 128, 256})
-    QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+  const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+  QCOMPARE(icon.availableSizes(), expected);
 }
 
 }  // namespace pondrel

@@ -106,12 +106,13 @@ void HighDensityTest::shouldDrawTheLogoFromItsDoubleSizePicture() {
 
 void HighDensityTest::shouldDrawTheIconFromItsDoubleSizePicture_data() {
   QTest::addColumn<int>("side");  // in logical pixels
-  for (const int side : {16, 24, 32, 64, 128})
+  // The window icon's pictures go up to 64 pixels, so up to 32 logical ones.
+  for (const int side : {16, 24, 32})
     QTest::newRow(qPrintable(QString::number(side))) << side;
 }
 
-// A title bar's 16-pixel icon takes the 32-pixel picture, and so on; a size
-// without a picture of its own (24) is made from the next larger one.
+// A title bar's 16-pixel icon takes the 32-pixel picture, a 24-pixel one the
+// 48-pixel picture, and so on.
 void HighDensityTest::shouldDrawTheIconFromItsDoubleSizePicture() {
   QFETCH(int, side);
   FormWindow* window = shell_->Window(FormId::Form1);
@@ -119,7 +120,6 @@ void HighDensityTest::shouldDrawTheIconFromItsDoubleSizePicture() {
   const QPixmap shown = window->windowHandle()->icon().pixmap(QSize(side, side), 2.0);
   QCOMPARE(shown.size(), QSize(2 * side, 2 * side));
   QCOMPARE(shown.devicePixelRatio(), 2.0);
-  if (side == 24) return;
   const QImage picture(QStringLiteral(":/icons/pondrel_%1.png").arg(2 * side));
   QCOMPARE(Pixels(shown.toImage()), Pixels(picture));
 }

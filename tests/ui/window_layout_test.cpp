@@ -32,6 +32,10 @@ class WindowLayoutTest : public ShellTest {
   void shouldShowExactCaptions();
   void shouldUseTheNamedLook_data();
   void shouldUseTheNamedLook();
+  void shouldHaveEveryCaptionCharacterInItsFace_data();
+  void shouldHaveEveryCaptionCharacterInItsFace();
+  void shouldKeepFallbackFacesForTheBox_data();
+  void shouldKeepFallbackFacesForTheBox();
   void shouldFocusFirstTabStopOnOpen_data();
   void shouldFocusFirstTabStopOnOpen();
   void shouldFollowTheTabColumn_data();
@@ -234,6 +238,55 @@ void WindowLayoutTest::shouldUseTheNamedLook() {
   if (text.isValid())
     QCOMPARE(widget->palette().color(isBox ? QPalette::Text : QPalette::WindowText), text);
   if (auto* label = qobject_cast<QLabel*>(widget)) QTEST(label->autoFillBackground(), "opaque");
+}
+
+void WindowLayoutTest::shouldHaveEveryCaptionCharacterInItsFace_data() {
+  QTest::addColumn<FormId>("form");
+  QTest::addColumn<QString>("control");
+  for (const FormId form : AllForms) {
+    const WindowLayout& layout = LayoutOf(form);
+    for (const ControlRow& row : layout.controls) {
+      const bool named = !row.look.font.family.empty() || !layout.controlFont.family.empty();
+      if (named && (row.kind == ControlKind::Button || row.kind == ControlKind::Label))
+        QTest::newRow(qPrintable(NameOf(form) + ' ' + ToQString(row.name)))
+            << form << ToQString(row.name);
+    }
+  }
+}
+
+// Captions in a named face are drawn without fallback faces, so a character
+// that face lacks would show as an empty box.
+void WindowLayoutTest::shouldHaveEveryCaptionCharacterInItsFace() {
+  QFETCH(FormId, form);
+  QFETCH(QString, control);
+  QWidget* widget = Child(OpenForm(form), control);
+  QVERIFY(widget);
+  QString text;
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+  if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+  QVERIFY(!text.isEmpty());
+  const QFontMetrics metrics(widget->font());
+  for (const char32_t character : text.toUcs4())
+    QVERIFY2(metrics.inFontUcs4(character), qPrintable(QString::number(character, 16)));
+}
+
+void WindowLayoutTest::shouldKeepFallbackFacesForTheBox_data() {
+  QTest::addColumn<FormId>("form");
+  for (const FormId form : {Form1, Form2, Form5}) QTest::newRow(qPrintable(NameOf(form))) << form;
+}
+
+// Pasted text may be in any script: the box draws what its face lacks from another.
+void WindowLayoutTest::shouldKeepFallbackFacesForTheBox() {
+  QFETCH(FormId, form);
+  auto* box = Child<QLineEdit>(OpenForm(form), "Text1");
+  QVERIFY(box);
+  QVERIFY(!(box->font().styleStrategy() & QFont::NoFontMerging));
+  // Liberation Serif has no check mark; DejaVu Sans (fonts-dejavu-core) has one.
+  const char32_t checkMark = 0x2713;
+  QFont ownFaceOnly = box->font();
+  ownFaceOnly.setStyleStrategy(QFont::NoFontMerging);
+  QVERIFY(!QFontMetrics(ownFaceOnly).inFontUcs4(checkMark));
+  QVERIFY(QFontMetrics(box->font()).inFontUcs4(checkMark));
 }
 
 void WindowLayoutTest::shouldFocusFirstTabStopOnOpen_data() {
