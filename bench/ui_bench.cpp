@@ -2,6 +2,8 @@
 // widgets, offscreen, against two baselines timed in the same run:
 //   BuildReferenceWindow: a plain main window with the mass window's controls
 //                         (reference_window.h) built, shown, painted and deleted;
+//   BuildReferenceLengthWindow: the same with the length window's controls, the
+//                         window that a switch from mass builds;
 //   SetText: QLineEdit::setText of a short number, the least a click can do;
 // and, to tell the toolkit's share of a click from the program's, the same
 // click on a plain button of the reference window (ClickReferenceButton).
@@ -74,9 +76,9 @@ void ConversionClick(benchmark::State& state) {
   Settle();
 }
 
-void BuildReferenceWindow(benchmark::State& state) {
+void BuildReferenceWindow(benchmark::State& state, ReferenceLayout layout) {
   for (auto _ : state) {
-    ReferenceWindow window;
+    ReferenceWindow window(layout);
     window.show();
     Settle();
   }
@@ -107,15 +109,22 @@ void SetText(benchmark::State& state) {
 
 BENCHMARK(Switch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ConversionClick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BuildReferenceWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildReferenceWindow, , ReferenceLayout::Mass)
+    ->Name("BuildReferenceWindow")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildReferenceWindow, , ReferenceLayout::Length)
+    ->Name("BuildReferenceLengthWindow")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ClickReferenceButton)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetText)->Unit(benchmark::kMicrosecond);
 
-// Figures without goals: the switch builds a window of twice the reference's
-// controls and deletes another, and what a click may cost is set by nothing.
+// Figures without goals here: the switch also deletes a window, and what a
+// click may cost is set by nothing. bench/startup holds the switch to its goal
+// on a real X server.
 std::vector<Ratio> Ratios() {
   return {
-      {"Switch", "BuildReferenceWindow", 1},          {"Switch", "SetText", 1},
+      {"Switch", "BuildReferenceWindow", 1},          {"Switch", "BuildReferenceLengthWindow", 1},
+      {"Switch", "SetText", 1},
       {"ConversionClick", "BuildReferenceWindow", 1}, {"ConversionClick", "SetText", 1},
       {"ConversionClick", "ClickReferenceButton", 1},
   };

@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace pondrel {
 
@@ -16,12 +17,21 @@ namespace {
 // The face itself when installed, else its first installed stand-in. Asked
 // for a face it does not have, Qt has fontconfig sort every installed face
 // before it tries the stand-ins, and again to find fallbacks for the stand-in.
-QString InstalledFamily(const QString& family) {
+QString FindInstalledFamily(const QString& family) {
   const QStringList installed = QFontDatabase::families();
   if (installed.contains(family, Qt::CaseInsensitive)) return family;
   for (const QString& standIn : QFont::substitutes(family))
     if (installed.contains(standIn, Qt::CaseInsensitive)) return standIn;
   return family;
+}
+
+// Looked up once per face and process: the list of installed faces is long,
+// and every control of every window asks.
+const QString& InstalledFamily(const QString& family) {
+  static QHash<QString, QString> found;
+  auto place = found.constFind(family);
+  if (place == found.cend()) place = found.insert(family, FindInstalledFamily(family));
+  return *place;
 }
 
 }  // namespace
