@@ -5,14 +5,24 @@
 #include "number_text.h"
 
 namespace pondrel {
+namespace {
 
-std::optional<std::string> ApplyConversion(std::string_view text, const Conversion& conversion) {
-  const std::optional<double> x = ReadNumber(text);
+std::optional<std::string> Convert(std::optional<double> x, const Conversion& conversion) {
   if (!x) return std::nullopt;
   // One rounded operation: a division is never a multiplication by the reciprocal.
   const double y =
       conversion.Op == Operation::Multiply ? *x * conversion.Factor : *x / conversion.Factor;
   return WriteNumber(y);
+}
+
+}  // namespace
+
+std::optional<std::string> ApplyConversion(std::string_view text, const Conversion& conversion) {
+  return Convert(ReadNumber(text), conversion);
+}
+
+std::optional<std::string> ApplyConversion(std::u16string_view text, const Conversion& conversion) {
+  return Convert(ReadNumber(text), conversion);
 }
 
 std::string FactorText(double factor) {

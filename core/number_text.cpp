@@ -35,23 +35,43 @@ constexpr std::array<CharClass, 256> CharClasses = [] {
 }();
 
 CharClass ClassOf(char c) { return CharClasses[static_cast<unsigned char>(c)]; }
+CharClass ClassOf(char16_t c) { return c < CharClasses.size() ? CharClasses[c] : CharClass::Other; }
 
-// The text without its blanks, as far as a number form could reach; what lies
-// behind the first character no form can hold is never looked at again.
-// Points into `text` when no blank needs removing, else into `storage`.
-std::string_view WithoutBlanks(std::string_view text, std::string& storage) {
+// How far a number form could reach: up to the first character no form can
+// hold; what lies behind it is never looked at.
+template <typename Char>
+std::size_t FormExtent(std::basic_string_view<Char> text, bool& blanks) {
   std::size_t end = 0;
-  bool blanks = false;
   for (; end < text.size(); ++end) {
     const CharClass c = ClassOf(text[end]);
     if (c == CharClass::Other) break;
     blanks = blanks || c == CharClass::Blank;
   }
+  return end;
+}
+
+// The text without its blanks, as far as a number form could reach.
+// Points into `text` when no blank needs removing, else into `storage`.
+std::string_view WithoutBlanks(std::string_view text, std::string& storage) {
+  bool blanks = false;
+  const std::size_t end = FormExtent(text, blanks);
   if (!blanks) return text.substr(0, end);
   storage.resize(end);
   const auto last = std::ranges::remove_copy_if(text.substr(0, end), storage.begin(),
                                                 [](char c) { return ClassOf(c) == CharClass::Blank; });
   storage.erase(last.out, storage.end());
+  return storage;
+}
+
+// The same over UTF-16: the characters of a form are all ASCII, so the part
+// it could reach narrows to one byte each.
+std::string_view WithoutBlanks(std::u16string_view text, std::string& storage) {
+  bool blanks = false;
+  const std::size_t end = FormExtent(text, blanks);
+  storage.clear();
+  storage.reserve(end);
+  for (const char16_t c : text.substr(0, end))
+    if (ClassOf(c) != CharClass::Blank) storage += static_cast<char>(c);
   return storage;
 }
 
@@ -164,14 +184,26 @@ std::optional<double> ReadRadix(std::string_view text, int radix) {
 
 }  // namespace
 
-std::optional<double> ReadNumber(std::string_view text) {
-  std::string storage;
-  const std::string_view compact = WithoutBlanks(text, storage);
+namespace {
+
+std::optional<double> ReadCompact(std::string_view compact) {
   if (compact.size() >= 2 && compact[0] == '&') {
     if (Upper(compact[1]) == 'H') return ReadRadix(compact.substr(2), 16);
     if (Upper(compact[1]) == 'O') return ReadRadix(compact.substr(2), 8);
   }
   return ReadDecimal(compact);
+}
+
+}  // namespace
+
+std::optional<double> ReadNumber(std::string_view text) {
+  std::string storage;
+  return ReadCompact(WithoutBlanks(text, storage));
+}
+
+std::optional<double> ReadNumber(std::u16string_view text) {
+  std::string storage;
+  return ReadCompact(WithoutBlanks(text, storage));
 }
 
 namespace {

@@ -21,8 +21,14 @@
 //   5. No digit read gives 0: "" -> 0, "-" -> 0, "." -> 0, "word" -> 0.
 //   6. The decimal text becomes the nearest Number, however many digits it has.
 //      A value too small for a Number becomes zero of its sign: "1E-400" -> 0.
+//   7. UTF-16 text, as the UI holds it, reads the same as its UTF-8 form:
+//      a character outside ASCII ends the number like any other character no
+//      form can hold: u"5\u20AC" -> 5, u"1\u00A02" -> 1 (a no-break space
+//      is not a blank).
 //   The one failure: a value beyond the range of a Number gives no result
 //   ("1E400", "-1E400").
+//   Reading looks no further than the number's form reaches, so a number
+//   followed by a long text costs no more than the number.
 //
 // WriteNumber:
 //   1. Rounds to 15 significant digits, to nearest (ties to even on the exact
@@ -50,6 +56,7 @@ namespace pondrel {
 
 // The value of the text, or nothing when it lies beyond the range of a Number.
 std::optional<double> ReadNumber(std::string_view text);
+std::optional<double> ReadNumber(std::u16string_view text);
 
 // The text of a finite value, or nothing for infinity and NaN.
 std::optional<std::string> WriteNumber(double value);

@@ -1,6 +1,7 @@
 // Checks ReadNumber, WriteNumber and every catalogue conversion against the
 // rules of number_text.h and conversion.h on any input libFuzzer makes.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -65,6 +66,16 @@ std::optional<double> CheckedRead(std::string_view text) {
   return value;
 }
 
+// UTF-16 text reads as its UTF-8 form; widening each byte keeps every
+// character a form can hold and turns every other one into a non-ASCII one.
+void CheckWideRead(std::string_view text, std::optional<double> value) {
+  std::u16string wide(text.size(), u'\0');
+  std::ranges::transform(text, wide.begin(), [](char c) { return static_cast<unsigned char>(c); });
+  if (!SameBits(ReadNumber(wide), value))
+    Fail("UTF-16 text reads as the same bytes do", Quote(text) + " -> " + Show(ReadNumber(wide)) +
+                                                       " instead of " + Show(value));
+}
+
 // The text of a value after checking it against every writing rule; nothing
 // for infinity and NaN.
 std::optional<std::string> CheckedWrite(double value) {
@@ -111,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace pondrel::fuzz;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::optional<double> value = CheckedRead(text);
+  CheckWideRead(text, value);
   if (value) CheckedWrite(*value);
   CheckConversions(text, value);
   if (size >= sizeof(double)) {

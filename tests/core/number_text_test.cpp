@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -17,13 +18,25 @@
 namespace pondrel {
 namespace {
 
-// Compares exact bits, so that the sign of zero and the last binary digit count.
-void ExpectRead(std::string_view text, double expected) {
-  SCOPED_TRACE(testing::Message() << "text \"" << text << "\"");
-  const std::optional<double> value = ReadNumber(text);
+// Each byte as the UTF-16 character of the same code, as the box would hold the text.
+std::u16string Widened(std::string_view text) {
+  std::u16string wide(text.size(), u'\0');
+  std::ranges::transform(text, wide.begin(), [](char c) { return static_cast<unsigned char>(c); });
+  return wide;
+}
+
+void ExpectBits(std::optional<double> value, double expected) {
   ASSERT_TRUE(value.has_value());
   EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected))
       << *value << " instead of " << expected;
+}
+
+// Compares exact bits, so that the sign of zero and the last binary digit
+// count; every row also reads through the UTF-16 entry point.
+void ExpectRead(std::string_view text, double expected) {
+  SCOPED_TRACE(testing::Message() << "text \"" << text.substr(0, 80) << "\"");
+  ExpectBits(ReadNumber(text), expected);
+  ExpectBits(ReadNumber(Widened(text)), expected);
 }
 
 void ExpectWrite(double value, std::string_view expected) {
@@ -202,6 +215,23 @@ TEST(LongInput, ReadsEveryDigitOfAPastedMegabyte) {
   ExpectRead(half, 1.0);
   ExpectRead(half + std::string(1 << 20, '0') + "1", std::nextafter(1.0, 2.0));
   ExpectRead(half + std::string(1 << 20, ' ') + "1", std::nextafter(1.0, 2.0));
+}
+
+TEST(Utf16, ReadsAsTheUtf8FormDoes) {
+  ExpectBits(ReadNumber(u"5\u20AC"), 5);
+  ExpectBits(ReadNumber(u"1\u00A02"), 1);        // a no-break space is no blank
+  ExpectBits(ReadNumber(u"\uFF11"), 0);          // a fullwidth digit is no digit
+  ExpectBits(ReadNumber(u"-2.5\U0001F600"), -2.5);  // a surrogate pair ends it too
+  ExpectBits(ReadNumber(u"\u0130"), 0);          // no case folding into "i" or "I"
+  ExpectBits(ReadNumber(u" \t\n1 2\n"), 12);
+}
+
+// Characters 0x100 apart from a form's characters must not alias them.
+TEST(Utf16, TellsWideCharactersFromTheirLowByte) {
+  for (const char c : std::string_view("0123456789+-.&HhOoEe \t\n")) {
+    const std::u16string text = u"7" + std::u16string(1, static_cast<char16_t>(0x100 + c)) + u"1";
+    ExpectBits(ReadNumber(text), 7);
+  }
 }
 
 TEST(Locale, IgnoresTheProcessLocale) {
