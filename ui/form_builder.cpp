@@ -1,10 +1,8 @@
 #include "form_builder.h"
 
 #include <QIcon>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <algorithm>
-#include <limits>
 
 #include "click_label.h"
 #include "conversion.h"
@@ -12,6 +10,7 @@
 #include "fonts.h"
 #include "form_window.h"
 #include "startup.h"
+#include "text_box.h"
 #include "windows.h"
 #include "wrap_button.h"
 
@@ -103,7 +102,7 @@ FormBuilder::Result FormBuilder::Build() {
     QWidget* control = BuildControl(row);
     if (control->focusPolicy() & Qt::TabFocus) stops.append({row.tab, control});
     layers.append({Layer(row), control});
-    if (row.kind == ControlKind::TextBox) result.textBox = qobject_cast<QLineEdit*>(control);
+    if (row.kind == ControlKind::TextBox) result.textBox = qobject_cast<TextBox*>(control);
   }
   std::ranges::stable_sort(layers, {}, &std::pair<int, QWidget*>::first);
   QWidgetList stacked;
@@ -193,8 +192,7 @@ QWidget* FormBuilder::MakeButton(const ControlRow& row) {
 }
 
 QWidget* FormBuilder::MakeTextBox(const ControlRow& row) {
-  auto* box = new QLineEdit(area_);
-  box->setMaxLength(std::numeric_limits<int>::max());
+  auto* box = new TextBox(area_);
   box->setAccessibleName(QStringLiteral("Value"));
   SetColours(box, row.look, QPalette::Text, QPalette::Base);
   return box;

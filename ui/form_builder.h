@@ -2,12 +2,12 @@
 
 #include "layout.h"
 
-class QLineEdit;
 class QWidget;
 
 namespace pondrel {
 
 class FormWindow;
+class TextBox;
 
 // Turns a WindowLayout into the window's widgets and menus, and binds every
 // control with a click action to FormWindow::Perform. One builder serves all
@@ -17,7 +17,7 @@ class FormBuilder {
   FormBuilder(FormWindow& window, const WindowLayout& layout);
 
   struct Result {
-    QLineEdit* textBox = nullptr;
+    TextBox* textBox = nullptr;
     QWidget* firstFocus = nullptr;  // first in the tab order that takes the focus
   };
   Result Build();

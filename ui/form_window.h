@@ -6,11 +6,11 @@
 #include "layout.h"
 
 class QKeyEvent;
-class QLineEdit;
 
 namespace pondrel {
 
 class Shell;
+class TextBox;
 
 // The common base of the five windows: built from a WindowLayout, it carries
 // out what a click on any of its controls or menu entries does.
@@ -42,21 +42,16 @@ class FormWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Convert(const QString& button);
   void OpenFirstMenu();
-  void SeparateBoxStep();
-  void KeepBoxCursorInText();
   bool PerformEditKey(const QKeyEvent& event);
-  void StepBoxHistory(void (QLineEdit::*step)());
-  void ShowBoxMenu(const QPoint& at);
   void CopyBox();
 
   Shell& shell_;
   FormId id_;
-  QLineEdit* box_ = nullptr;
+  TextBox* box_ = nullptr;
   QWidget* firstFocus_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "fonts.h"
 #include "form_window.h"
 #include "layout.h"
+#include "text_box_accessible.h"
 
 namespace pondrel {
 namespace {
@@ -56,6 +57,7 @@ void InstallProcessState() {
   UseWhiteWindowPalette();
   LogoIcon() = QIcon(QStringLiteral(":/logo.png"));
   InstallClickLabelAccessibility();
+  InstallTextBoxAccessibility();
   InstallFontSubstitutions();
   UseProportionalDefaultFont();
   SetDesktopIdentity();

@@ -5,8 +5,9 @@ class QIcon;
 namespace pondrel {
 
 // Sets up what the process shares between its windows, once and in order:
-// the windows' palette, the logo, how assistive tools see a clickable label,
-// the font stand-ins, a proportional default font and the desktop identity. The pictures themselves are
+// the windows' palette, the logo, how assistive tools see a clickable label
+// and the text box, the font stand-ins, a proportional default font and the
+// desktop identity. The pictures themselves are
 // resources that the build registers before main. Call it before the first
 // window opens; later calls do nothing.
 void InstallProcessState();

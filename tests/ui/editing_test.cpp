@@ -39,7 +39,7 @@ bool Focus(QWidget* window, const QString& control) {
 // Opens the window and types into its box, as a user clicking into it does.
 FormWindow* OpenAndType(Shell& shell, FormId form, const QString& typed) {
   FormWindow* window = Open(shell, form);
-  QLineEdit* box = Box(window);
+  TextBox* box = Box(window);
   if (!box) return nullptr;
   QTest::mouseClick(box, Qt::LeftButton);
   QTest::keyClicks(box, typed);
@@ -112,7 +112,7 @@ void EditingTest::shouldUndoAndRedoEveryWrite() {
   QFETCH(QStringList, written);
   QFETCH(QString, focus);
   FormWindow* window = OpenAndType(*shell_, form, typed);
-  QLineEdit* box = Box(window);
+  TextBox* box = Box(window);
   QVERIFY(box);
   for (qsizetype i = 0; i < clicks.size(); ++i) {
     QVERIFY2(Click(window, clicks[i]), qPrintable(clicks[i]));
@@ -139,14 +139,15 @@ void EditingTest::shouldUndoAndRedoEveryWrite() {
 // The user's own typing before and after a conversion stays in the history.
 void EditingTest::shouldKeepTypingUndoable() {
   FormWindow* window = OpenAndType(*shell_, Form5, QStringLiteral("12"));
-  QLineEdit* box = Box(window);
+  TextBox* box = Box(window);
   QVERIFY(box);
   QVERIFY(Click(window, "Command14"));
   QCOMPARE(box->text(), QStringLiteral("144"));
-  // Back in the box, the cursor is where the write left it, at the end.
+  // Back in the box, the cursor is where the write left it: at the start, so
+  // that the start of a result wider than the box is in view.
   QVERIFY(Focus(window, "Text1"));
   QTest::keyClicks(box, "5");
-  QCOMPARE(box->text(), QStringLiteral("1445"));
+  QCOMPARE(box->text(), QStringLiteral("5144"));
   for (const char* before : {"144", "12", ""}) {
     Press(Undo);
     QCOMPARE(box->text(), QLatin1String(before));
@@ -158,7 +159,7 @@ void EditingTest::shouldKeepTypingUndoable() {
 // and its entries move through the same steps as the keys.
 void EditingTest::shouldFollowTheHistoryInTheContextMenu() {
   FormWindow* window = OpenAndType(*shell_, Form5, QStringLiteral("1"));
-  QLineEdit* box = Box(window);
+  TextBox* box = Box(window);
   QVERIFY(box);
   QVERIFY(Click(window, "Command9"));
   {
@@ -190,7 +191,7 @@ void EditingTest::shouldStartAReopenedWindowWithNoHistory() {
   QTRY_COMPARE(shell_->Window(Form5), nullptr);
 
   window = OpenForm(Form5);
-  QLineEdit* box = Box(window);
+  TextBox* box = Box(window);
   QVERIFY(box);
   QCOMPARE(box->text(), QString());
   QVERIFY(!box->isUndoAvailable());
@@ -204,9 +205,9 @@ void EditingTest::shouldStartAReopenedWindowWithNoHistory() {
 // the text already there changes nothing and adds no step.
 void EditingTest::shouldSignalEveryWrite() {
   FormWindow* window = OpenAndType(*shell_, Form1, QStringLiteral("2"));
-  QLineEdit* box = Box(window);
+  TextBox* box = Box(window);
   QVERIFY(box);
-  QSignalSpy changed(box, &QLineEdit::textChanged);
+  QSignalSpy changed(box, &TextBox::textChanged);
   QVERIFY(Click(window, "Command2"));
   QVERIFY(Click(window, "Command8"));
   QVERIFY(Click(window, "Command8"));
@@ -250,7 +251,7 @@ void EditingTest::shouldCopyTheWholeBoxFromAControl() {
   QFETCH(int, selectFrom);
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   FormWindow* window = OpenAndType(*shell_, form, typed);
-  QLineEdit* box = Box(window);
+  TextBox* box = Box(window);
   QVERIFY(box);
   if (!click.isEmpty()) QVERIFY(Click(window, click));
   if (selectFrom >= 0) box->setSelection(selectFrom, int(box->text().size()) - selectFrom);

@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
@@ -151,7 +150,7 @@ void HighDensityTest::shouldShowEveryControlWhole() {
   }
   QVERIFY(inner.contains(widget->geometry()));
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) QVERIFY(CaptionFits(*button));
-  if (auto* box = qobject_cast<QLineEdit*>(widget))
+  if (auto* box = qobject_cast<TextBox*>(widget))
     QVERIFY(box->minimumSizeHint().height() <= box->height());
 }
 

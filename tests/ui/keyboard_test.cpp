@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,6 @@
 // controls, menus, access keys and closing by the title bar.
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>

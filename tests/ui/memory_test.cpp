@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QTest>
 #include <fstream>
 #include <memory>

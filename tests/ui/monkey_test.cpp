@@ -5,7 +5,6 @@
 // PONDREL_MONKEY_SEQUENCE=N runs another sequence; a failure names the sequence, the
 // event and the events before it.
 
-#include <QLineEdit>
 #include <QTest>
 #include <deque>
 #include <memory>

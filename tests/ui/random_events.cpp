@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <algorithm>
@@ -50,7 +49,7 @@ Qt::Key KeyOf(const QString& text) {
 }
 
 // What a line edit holds after `typed` is inserted at its cursor, in place of its selection.
-QString Inserted(const QLineEdit* box, const QString& typed) {
+QString Inserted(const TextBox* box, const QString& typed) {
   QString text = box->text();
   if (box->hasSelectedText())
     return text.replace(box->selectionStart(), box->selectionLength(), typed);
@@ -188,7 +187,7 @@ Plan RandomEvents::Menu(FormId id, FormWindow* window, bool throughMenuBar) {
 Plan RandomEvents::Type(FormId id, FormWindow* window, QStringList keys) {
   QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
   Expected expected;
-  if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+  if (auto* box = qobject_cast<TextBox*>(focus)) {
     expected = {Effect::SetText, id, Inserted(box, keys.join(QString()))};
   } else if (qobject_cast<QAbstractButton*>(focus)) {
     if (const qsizetype blank = keys.indexOf(" "); blank >= 0) {
@@ -219,7 +218,7 @@ Plan RandomEvents::Paste(FormId id, FormWindow* window) {
   }
   QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
   Expected expected;
-  if (auto* box = qobject_cast<QLineEdit*>(focus))
+  if (auto* box = qobject_cast<TextBox*>(focus))
     expected = {Effect::SetText, id, Inserted(box, text)};
   const QString what = NameOf(id) + QStringLiteral(" pastes %1 characters into ").arg(text.size()) +
                        focus->objectName();

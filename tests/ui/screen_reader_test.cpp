@@ -3,7 +3,6 @@
 // only while a bridge is active; they are caught here on their way to it.
 
 #include <QAccessible>
-#include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
@@ -54,7 +53,7 @@ void RecordTextChanges(QAccessibleEvent* event) {
 }
 
 // Opens the box's context menu as the menu key does and chooses Undo.
-bool UndoFromContextMenu(QLineEdit* box) {
+bool UndoFromContextMenu(TextBox* box) {
   const QPoint inside(4, 4);
   QContextMenuEvent request(QContextMenuEvent::Keyboard, inside, box->mapToGlobal(inside));
   QApplication::sendEvent(box, &request);
@@ -150,7 +149,7 @@ void ScreenReaderTest::shouldTellTheTextThatUndoBringsBack() {
   QFETCH(QString, typed);
   QFETCH(bool, fromMenu);
   FormWindow* window = Open(*shell_, form);
-  QLineEdit* box = Box(window);
+  TextBox* box = Box(window);
   QVERIFY(box);
   QTest::mouseClick(box, Qt::LeftButton);
   QTest::keyClicks(box, typed);

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 #include <QWidget>
@@ -22,6 +21,7 @@
 #include "shell.h"
 #include "startup.h"
 #include "windows.h"
+#include "text_box.h"
 
 namespace pondrel::test {
 
@@ -53,7 +53,7 @@ inline QAction* Action(QWidget* window, const QString& name) {
 }
 
 // The text box of a conversion window.
-inline QLineEdit* Box(QWidget* window) { return Child<QLineEdit>(window, "Text1"); }
+inline TextBox* Box(QWidget* window) { return Child<TextBox>(window, "Text1"); }
 
 // Clicks a control or chooses a menu entry by its name; false if there is none.
 inline bool Click(QWidget* window, const QString& control) {

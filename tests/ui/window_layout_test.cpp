@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
@@ -234,7 +233,7 @@ void WindowLayoutTest::shouldUseTheNamedLook() {
   const QFont expected = family.isEmpty() ? QApplication::font() : QFont(family, 1);
   QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(expected).family());
   if (points > 0) QCOMPARE(widget->font().pointSizeF(), points);
-  const bool isBox = qobject_cast<QLineEdit*>(widget) != nullptr;
+  const bool isBox = qobject_cast<TextBox*>(widget) != nullptr;
   if (text.isValid())
     QCOMPARE(widget->palette().color(isBox ? QPalette::Text : QPalette::WindowText), text);
   if (auto* label = qobject_cast<QLabel*>(widget)) QTEST(label->autoFillBackground(), "opaque");

@@ -1,0 +1,109 @@
+#include "text_slice.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QTextLine>
+#include <algorithm>
+
+namespace pondrel {
+namespace {
+
+// A first guess at the characters that cover a box, then four times as many
+// until they do; the cap bounds the cost for texts of zero-width characters.
+constexpr qsizetype kFirstGuess = 256;
+constexpr qsizetype kMostCharacters = qsizetype{1} << 16;
+
+// Never between the two halves of a surrogate pair.
+qsizetype Snapped(const QString& text, qsizetype index) {
+  if (index > 0 && index < text.size() && text.at(index).isLowSurrogate()) return index - 1;
+  return index;
+}
+
+// As a line edit shows them: control characters and line breaks as blanks,
+// so that no font draws boxes for them.
+QString Displayed(QStringView part) {
+  QString shown = part.toString();
+  for (QChar& c : shown)
+    if ((c.unicode() < 0x20 && c != QChar::Tabulation) || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator)
+      c = QChar::Space;
+  return shown;
+}
+
+}  // namespace
+
+void TextSlice::Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
+                    qsizetype preeditAt, const QString& preedit) {
+  for (qsizetype count = kFirstGuess;; count *= 4) {
+    LayRange(text, start, Snapped(text, std::min(text.size(), start + count)), font, preeditAt, preedit);
+    if (end_ == text.size() || Width() > width || count >= kMostCharacters) return;
+  }
+}
+
+void TextSlice::LayRange(const QString& text, qsizetype start, qsizetype end, const QFont& font,
+                         qsizetype preeditAt, const QString& preedit) {
+  start_ = start;
+  end_ = end;
+  layout_.clearLayout();
+  layout_.setText(Displayed(QStringView(text).sliced(start, end - start)));
+  layout_.setFont(font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout_.setTextOption(option);
+  layout_.setPreeditArea(Holds(preeditAt) && !preedit.isEmpty() ? int(preeditAt - start) : -1, preedit);
+  layout_.setCacheEnabled(true);
+  layout_.beginLayout();
+  layout_.createLine();
+  layout_.endLayout();
+}
+
+qreal TextSlice::Width() const { return layout_.lineAt(0).naturalTextWidth(); }
+qreal TextSlice::Ascent() const { return layout_.lineAt(0).ascent(); }
+
+qreal TextSlice::X(qsizetype index, int preeditCursor) const {
+  return layout_.lineAt(0).cursorToX(int(std::clamp(index, start_, end_) - start_) + preeditCursor);
+}
+
+qsizetype TextSlice::IndexAt(qreal x) const {
+  return start_ + layout_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+}
+
+void TextSlice::Draw(QPainter& painter, QPointF origin, qsizetype selectionStart,
+                     qsizetype selectionEnd, const QPalette& palette) const {
+  QList<QTextLayout::FormatRange> selections;
+  const qsizetype from = std::max(selectionStart, start_);
+  const qsizetype to = std::min(selectionEnd, end_);
+  if (from < to) {
+    QTextLayout::FormatRange selected;
+    selected.start = int(from - start_);
+    selected.length = int(to - from);
+    selected.format.setBackground(palette.brush(QPalette::Highlight));
+    selected.format.setForeground(palette.brush(QPalette::HighlightedText));
+    selections.append(selected);
+  }
+  painter.setPen(palette.color(QPalette::Text));
+  layout_.draw(&painter, origin, selections);
+}
+
+void TextSlice::DrawCursor(QPainter& painter, QPointF origin, qsizetype index, int preeditCursor,
+                           int width) const {
+  if (!Holds(index)) return;
+  layout_.drawCursor(&painter, origin, int(index - start_) + preeditCursor, width);
+}
+
+qsizetype TextSlice::StartShowing(const QString& text, qsizetype end, const QFont& font,
+                                  qreal width) {
+  TextSlice slice;
+  for (qsizetype count = kFirstGuess;; count *= 4) {
+    slice.LayRange(text, Snapped(text, std::max<qsizetype>(0, end - count)), end, font, -1, {});
+    if (slice.start_ == 0 || slice.Width() > width || count >= kMostCharacters) break;
+  }
+  const qreal right = slice.X(end);
+  if (right <= width) return slice.start_;
+  const QTextLine line = slice.layout_.lineAt(0);
+  int i = line.xToCursor(right - width, QTextLine::CursorBetweenCharacters);
+  if (line.cursorToX(i) < right - width) i = slice.layout_.nextCursorPosition(i);
+  return slice.start_ + i;
+}
+
+}  // namespace pondrel

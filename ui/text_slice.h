@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QTextLayout>
+
+class QPainter;
+class QPalette;
+
+namespace pondrel {
+
+// The part of a long text that a one-line box can show: the characters from
+// a start laid out with QTextLayout, as many as cover the width and a margin,
+// never the whole text, so that nothing done per paint, blink, key or click
+// grows with the text's length. Indexes are positions in the whole text.
+class TextSlice {
+ public:
+  // Lays out text from `start` until `width` pixels are covered or the text
+  // ends; `preedit` is an input method's composition shown at `preeditAt`.
+  void Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
+           qsizetype preeditAt = -1, const QString& preedit = {});
+
+  qsizetype Start() const { return start_; }
+  qsizetype End() const { return end_; }
+  bool Holds(qsizetype index) const { return index >= start_ && index <= end_; }
+  qreal Width() const;
+  qreal Ascent() const;
+
+  // The x of a cursor before `index`, in [Start, End]; `preeditCursor` moves
+  // it into the composition.
+  qreal X(qsizetype index, int preeditCursor = 0) const;
+  // The cursor position nearest to `x`.
+  qsizetype IndexAt(qreal x) const;
+
+  void Draw(QPainter& painter, QPointF origin, qsizetype selectionStart, qsizetype selectionEnd,
+            const QPalette& palette) const;
+  void DrawCursor(QPainter& painter, QPointF origin, qsizetype index, int preeditCursor,
+                  int width) const;
+
+  // The first cursor position from which the text up to `end` fits `width`.
+  static qsizetype StartShowing(const QString& text, qsizetype end, const QFont& font, qreal width);
+
+ private:
+  void LayRange(const QString& text, qsizetype start, qsizetype end, const QFont& font,
+                qsizetype preeditAt, const QString& preedit);
+
+  QTextLayout layout_;
+  qsizetype start_ = 0;
+  qsizetype end_ = 0;
+};
+
+}  // namespace pondrel
