@@ -124,6 +124,7 @@ class TextBox : public QWidget {
   QRect TextArea() const;
   QPointF TextOrigin() const;
   void Relayout();
+  void ShowUpTo(qsizetype end, qreal width);
   int CursorWidth() const;
   void ShowCursor();
 
@@ -134,6 +135,7 @@ class TextBox : public QWidget {
   int preeditCursor_ = 0;
   TextBoxHistory history_;
   TextSlice slice_;
+  qreal shift_ = 0;  // pixels of the slice's first character left of the view
   QBasicTimer blink_;
   bool cursorShown_ = false;
   bool selectingWithMouse_ = false;

@@ -213,7 +213,9 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 void TextBox::resizeEvent(QResizeEvent*) { Relayout(); }
 
 void TextBox::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Relayout();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+      event->type() == QEvent::LayoutDirectionChange)
+    Relayout();
   QWidget::changeEvent(event);
 }
 
@@ -250,7 +252,8 @@ QRect TextBox::TextArea() const {
   QStyleOptionFrame option;
   InitStyleOption(option);
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-  const int height = fontMetrics().height();
+  // Faces that stand in for other scripts may be taller than the box's own.
+  const int height = std::max(fontMetrics().height(), qRound(slice_.Height()));
   return {contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
           contents.width() - 2 * kHorizontalMargin, height};
 }
@@ -258,7 +261,7 @@ QRect TextBox::TextArea() const {
 // The baseline stays where the font puts it, whatever faces stand in for others.
 QPointF TextBox::TextOrigin() const {
   const QRect area = TextArea();
-  return QPointF(area.x(), area.y() - (qRound(slice_.Ascent()) - fontMetrics().ascent()));
+  return QPointF(area.x() - shift_, area.y() - (qRound(slice_.Ascent()) - fontMetrics().ascent()));
 }
 
 int TextBox::CursorWidth() const {
@@ -267,21 +270,34 @@ int TextBox::CursorWidth() const {
   return style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
 }
 
-// The view keeps its first character while the cursor stays in sight; else it
-// moves just enough, and never leaves blank room at the right that text
-// before the view could fill.
+// The view keeps its place while the cursor stays in sight; else it moves
+// just enough, and leaves no blank room at the right that text before the
+// view could fill, as a line edit's does.
 void TextBox::Relayout() {
-  const qreal width = TextArea().width() - CursorWidth();
+  // As in a line edit, the cursor may stand at the last pixel, not beyond.
+  const qreal width = TextArea().width() - 1;
+  slice_.SetDirection(layoutDirection());
   qsizetype first = std::min(slice_.Start(), Length());
   if (first > 0 && first < Length() && text_.at(first).isLowSurrogate()) --first;
-  if (cursor_ < first) first = cursor_;
-  slice_.Lay(text_, first, font(), width, cursor_, preedit_);
-  if (!slice_.Holds(cursor_) || slice_.X(cursor_, preeditCursor_) > width) {
-    slice_.Lay(text_, TextSlice::StartShowing(text_, cursor_, font(), width), font(), width, cursor_, preedit_);
-  } else if (first > 0 && slice_.End() == Length() && slice_.Width() < width) {
-    const qsizetype fill = std::min(cursor_, TextSlice::StartShowing(text_, Length(), font(), width));
-    if (fill < first) slice_.Lay(text_, fill, font(), width, cursor_, preedit_);
+  if (cursor_ <= first) {
+    first = cursor_;
+    shift_ = 0;
   }
+  slice_.Lay(text_, first, font(), width, cursor_, preedit_);
+  const qreal x = slice_.X(cursor_, preeditCursor_) - shift_;
+  if (!slice_.Holds(cursor_) || x > width || x < 0) return ShowUpTo(cursor_, width);
+  if (first > 0 && slice_.End() == Length() && slice_.Width() - shift_ < width &&
+      cursor_ >= slice_.StartShowing(text_, Length(), font(), width))
+    ShowUpTo(Length(), width);
+}
+
+// Puts `end` at the right edge; the first character in view may stand
+// partly left of the edge.
+void TextBox::ShowUpTo(qsizetype end, qreal width) {
+  qsizetype start = slice_.StartShowing(text_, end, font(), width);
+  if (start > 0) start = PreviousCharacter(start);
+  slice_.Lay(text_, start, font(), width, cursor_, preedit_);
+  shift_ = std::max<qreal>(0, qRound(slice_.X(end, end == cursor_ ? preeditCursor_ : 0)) - width);
 }
 
 QRect TextBox::cursorRect() const {

@@ -49,6 +49,7 @@ void TextSlice::LayRange(const QString& text, qsizetype start, qsizetype end, co
   layout_.setFont(font);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(direction_);
   layout_.setTextOption(option);
   layout_.setPreeditArea(Holds(preeditAt) && !preedit.isEmpty() ? int(preeditAt - start) : -1, preedit);
   layout_.setCacheEnabled(true);
@@ -57,8 +58,12 @@ void TextSlice::LayRange(const QString& text, qsizetype start, qsizetype end, co
   layout_.endLayout();
 }
 
-qreal TextSlice::Width() const { return layout_.lineAt(0).naturalTextWidth(); }
-qreal TextSlice::Ascent() const { return layout_.lineAt(0).ascent(); }
+// Before the first Lay there is no line, and nothing to measure.
+qreal TextSlice::Width() const { return layout_.lineCount() ? layout_.lineAt(0).naturalTextWidth() : 0; }
+qreal TextSlice::Ascent() const { return layout_.lineCount() ? layout_.lineAt(0).ascent() : 0; }
+qreal TextSlice::Height() const {
+  return layout_.lineCount() ? layout_.lineAt(0).ascent() + layout_.lineAt(0).descent() : 0;
+}
 
 qreal TextSlice::X(qsizetype index, int preeditCursor) const {
   return layout_.lineAt(0).cursorToX(int(std::clamp(index, start_, end_) - start_) + preeditCursor);
@@ -92,8 +97,9 @@ void TextSlice::DrawCursor(QPainter& painter, QPointF origin, qsizetype index, i
 }
 
 qsizetype TextSlice::StartShowing(const QString& text, qsizetype end, const QFont& font,
-                                  qreal width) {
+                                  qreal width) const {
   TextSlice slice;
+  slice.direction_ = direction_;
   for (qsizetype count = kFirstGuess;; count *= 4) {
     slice.LayRange(text, Snapped(text, std::max<qsizetype>(0, end - count)), end, font, -1, {});
     if (slice.start_ == 0 || slice.Width() > width || count >= kMostCharacters) break;

@@ -19,11 +19,15 @@ class TextSlice {
   void Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
            qsizetype preeditAt = -1, const QString& preedit = {});
 
+  // The paragraph direction mixed scripts are ordered by, the box's own.
+  void SetDirection(Qt::LayoutDirection direction) { direction_ = direction; }
+
   qsizetype Start() const { return start_; }
   qsizetype End() const { return end_; }
   bool Holds(qsizetype index) const { return index >= start_ && index <= end_; }
   qreal Width() const;
   qreal Ascent() const;
+  qreal Height() const;  // ascent and descent of the tallest face used
 
   // The x of a cursor before `index`, in [Start, End]; `preeditCursor` moves
   // it into the composition.
@@ -37,7 +41,7 @@ class TextSlice {
                   int width) const;
 
   // The first cursor position from which the text up to `end` fits `width`.
-  static qsizetype StartShowing(const QString& text, qsizetype end, const QFont& font, qreal width);
+  qsizetype StartShowing(const QString& text, qsizetype end, const QFont& font, qreal width) const;
 
  private:
   void LayRange(const QString& text, qsizetype start, qsizetype end, const QFont& font,
@@ -46,6 +50,7 @@ class TextSlice {
   QTextLayout layout_;
   qsizetype start_ = 0;
   qsizetype end_ = 0;
+  Qt::LayoutDirection direction_ = Qt::LeftToRight;
 };
 
 }  // namespace pondrel

@@ -1,0 +1,400 @@
+// The mass window's text box as a user and an assistive tool meet it: keys,
+// the mouse, the clipboard, undo, the context menu, its look beside a
+// QLineEdit, and texts of a megabyte kept whole.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "ui_test_support.h"
+
+namespace pondrel {
+
+using namespace test;
+using enum FormId;
+
+namespace {
+
+// "<Shift+Left>" is a key with its modifiers; anything else is typed as one
+// key event carrying that text, as an input of several characters is.
+void Press(QWidget* box, const QString& step) {
+  if (step.startsWith(u'<') && step.endsWith(u'>')) {
+    const QKeyCombination key = QKeySequence::fromString(step.mid(1, step.size() - 2))[0];
+    QTest::keyClick(box, key.key(), key.keyboardModifiers());
+  } else {
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, step, Qt::NoModifier);
+  }
+}
+
+void PressAll(QWidget* box, const QStringList& steps) {
+  for (const QString& step : steps) Press(box, step);
+}
+
+QPoint PointBefore(const TextBox* box, int offset) {
+  const QRect cell = box->characterRect(offset);
+  return {cell.left() + 1, cell.center().y()};
+}
+
+// A megabyte of digits and blanks that ends in a character found nowhere else.
+QString Megabyte() {
+  QString text;
+  text.reserve(1 << 20);
+  for (int i = 0; text.size() < (1 << 20) - 1; ++i) text += QString::number(i) + u' ';
+  return text + u'#';
+}
+
+QStringList EnabledEntries(QMenu* menu) {
+  QStringList enabled;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator() && action->isEnabled()) enabled << action->objectName();
+  return enabled;
+}
+
+}  // namespace
+
+class TextBoxTest : public ShellTest {
+  Q_OBJECT
+
+ private slots:
+  void shouldDrawAsALineEditDoes_data();
+  void shouldDrawAsALineEditDoes();
+  void shouldEditWithKeys_data();
+  void shouldEditWithKeys();
+  void shouldSelectWithTheMouse();
+  void shouldKeepAPastedMegabyteWhole();
+  void shouldUndoTypingAsOneStep_data();
+  void shouldUndoTypingAsOneStep();
+  void shouldForgetTheHistoryOnSetText();
+  void shouldEnableContextMenuEntries_data();
+  void shouldEnableContextMenuEntries();
+  void shouldOpenTheContextMenuOnRightClick();
+  void shouldAnswerTheAccessibleTextInterface();
+  void shouldAnswerTheAccessibleTextInterfaceOfAMegabyte();
+  void shouldAnswerInputMethodsNearTheCursor();
+
+ private:
+  TextBox* FocusedBox() {
+    TextBox* box = Box(OpenForm(Form1));
+    if (box) box->setFocus();
+    return box;
+  }
+};
+
+void TextBoxTest::shouldDrawAsALineEditDoes_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("cursor");
+  QTest::addColumn<int>("selectionStart");
+  QTest::addColumn<int>("selectionLength");
+  QTest::newRow("empty") << "" << 0 << -1 << 0;
+  QTest::newRow("a number") << "12.5" << 4 << -1 << 0;
+  QTest::newRow("selection") << "1234.5678" << 0 << 2 << 4;
+  QTest::newRow("wider than the box, at its end") << "-0.0000123456789012345" << 22 << -1 << 0;
+  QTest::newRow("wider than the box, at its start") << "-0.0000123456789012345" << 0 << -1 << 0;
+  QTest::newRow("other scripts") << QString::fromUtf8("12 ünïcödé 中文 ١٢٣") << 0 << -1 << 0;
+  QTest::newRow("tab and line feed") << "1\t2\n3" << 5 << -1 << 0;
+}
+
+// Pixel for pixel, with the box's font, colours and size, without the focus.
+void TextBoxTest::shouldDrawAsALineEditDoes() {
+  QFETCH(QString, text);
+  QFETCH(int, cursor);
+  QFETCH(int, selectionStart);
+  QFETCH(int, selectionLength);
+  TextBox* box = Box(OpenForm(Form1));
+  QVERIFY(box);
+  // A sibling in the same active window, so that both draw with the same palette group.
+  QLineEdit line(box->parentWidget());
+  line.setFocusPolicy(Qt::NoFocus);
+  line.setMaxLength(std::numeric_limits<int>::max());
+  line.setFont(box->font());
+  line.setPalette(box->palette());
+  line.setGeometry(box->geometry());
+  line.show();
+  box->clearFocus();
+  box->setText(text);
+  line.setText(text);
+  box->setCursorPosition(cursor);
+  line.setCursorPosition(cursor);
+  if (selectionStart >= 0) {
+    box->setSelection(selectionStart, selectionLength);
+    line.setSelection(selectionStart, selectionLength);
+  }
+  const auto picture = [](QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  QCOMPARE(picture(box), picture(&line));
+}
+
+void TextBoxTest::shouldEditWithKeys_data() {
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("cursor");
+  QTest::addColumn<QString>("selected");
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString accented = QString::fromUtf8("e\xCC\x81");
+  QTest::newRow("typing") << QStringList{"1", "2", ".", "5"} << "12.5" << 4 << "";
+  QTest::newRow("Home, then a sign") << QStringList{"12", "<Home>", "-"} << "-12" << 1 << "";
+  QTest::newRow("End after Home") << QStringList{"12", "<Home>", "<End>", "3"} << "123" << 3 << "";
+  QTest::newRow("Backspace") << QStringList{"123", "<Backspace>"} << "12" << 2 << "";
+  QTest::newRow("Delete at the start") << QStringList{"12", "<Home>", "<Delete>"} << "2" << 0 << "";
+  QTest::newRow("Shift+Left selects") << QStringList{"123", "<Shift+Left>", "<Shift+Left>"} << "123" << 1 << "23";
+  QTest::newRow("typing replaces the selection")
+      << QStringList{"123", "<Shift+Left>", "<Shift+Left>", "9"} << "19" << 2 << "";
+  QTest::newRow("Left goes to the selection's start")
+      << QStringList{"123", "<Shift+Left>", "<Shift+Left>", "<Left>"} << "123" << 1 << "";
+  QTest::newRow("Right goes to the selection's end")
+      << QStringList{"123", "<Home>", "<Shift+Right>", "<Shift+Right>", "<Right>"} << "123" << 2 << "";
+  QTest::newRow("Shift+Home") << QStringList{"123", "<Left>", "<Shift+Home>"} << "123" << 0 << "12";
+  QTest::newRow("Shift+End") << QStringList{"123", "<Home>", "<Right>", "<Shift+End>"} << "123" << 3 << "23";
+  QTest::newRow("Ctrl+A, Delete") << QStringList{"12", "<Ctrl+A>", "<Delete>"} << "" << 0 << "";
+  QTest::newRow("Ctrl+A selects all") << QStringList{"12 34", "<Ctrl+A>"} << "12 34" << 5 << "12 34";
+  QTest::newRow("Ctrl+Left by words") << QStringList{"12 345", "<Ctrl+Left>"} << "12 345" << 3 << "";
+  QTest::newRow("Ctrl+Right by words") << QStringList{"12 345", "<Home>", "<Ctrl+Right>"} << "12 345" << 3 << "";
+  QTest::newRow("Ctrl+Backspace erases a word") << QStringList{"12 345", "<Ctrl+Backspace>"} << "12 " << 3 << "";
+  QTest::newRow("Backspace takes a surrogate pair whole")
+      << QStringList{"a" + emoji, "<Backspace>"} << "a" << 1 << "";
+  QTest::newRow("Left steps over a surrogate pair") << QStringList{"a" + emoji, "<Left>"} << "a" + emoji << 1 << "";
+  QTest::newRow("Right steps over a combining mark")
+      << QStringList{accented + "x", "<Home>", "<Right>"} << accented + "x" << 2 << "";
+  QTest::newRow("Enter is left to the window") << QStringList{"1", "<Return>"} << "1" << 1 << "";
+  QTest::newRow("Ctrl and a letter types nothing") << QStringList{"1", "<Ctrl+Q>"} << "1" << 1 << "";
+}
+
+void TextBoxTest::shouldEditWithKeys() {
+  QFETCH(QStringList, steps);
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  QSignalSpy edited(box, &TextBox::textEdited);
+  PressAll(box, steps);
+  QTEST(box->text(), "text");
+  QTEST(box->cursorPosition(), "cursor");
+  QTEST(box->selectedText(), "selected");
+  QCOMPARE(box->hasSelectedText(), !box->selectedText().isEmpty());
+  QVERIFY(!edited.isEmpty());
+  QCOMPARE(edited.last().at(0).toString(), box->text());
+}
+
+// Click, Shift+click, a drag and a double-click on the characters drawn.
+void TextBoxTest::shouldSelectWithTheMouse() {
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  box->setText(QStringLiteral("12 345 678"));
+  QTest::mouseClick(box, Qt::LeftButton, {}, PointBefore(box, 3));
+  QCOMPARE(box->cursorPosition(), 3);
+  QVERIFY(!box->hasSelectedText());
+  QTest::mouseClick(box, Qt::LeftButton, Qt::ShiftModifier, PointBefore(box, 6));
+  QCOMPARE(box->selectedText(), QStringLiteral("345"));
+  QTest::mousePress(box, Qt::LeftButton, {}, PointBefore(box, 0));
+  QTest::mouseMove(box, PointBefore(box, 2));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, PointBefore(box, 2));
+  QCOMPARE(box->selectedText(), QStringLiteral("12"));
+  QTest::mouseDClick(box, Qt::LeftButton, {}, PointBefore(box, 4));
+  QCOMPARE(box->selectedText(), QStringLiteral("345"));
+}
+
+// Pasted through the clipboard, kept to its last character, shown at either
+// end, and copied back whole.
+void TextBoxTest::shouldKeepAPastedMegabyteWhole() {
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  const QString text = Megabyte();
+  QGuiApplication::clipboard()->setText(text);
+  Press(box, "<Ctrl+V>");
+  QCOMPARE(box->text(), text);
+  QCOMPARE(box->cursorPosition(), text.size());
+  QVERIFY(box->characterRect(int(text.size()) - 1).isValid());  // the last character is in view
+  Press(box, "<Home>");
+  QCOMPARE(box->firstVisible(), 0);
+  QVERIFY(box->characterRect(0).isValid());
+  QVERIFY(!box->characterRect(int(text.size()) - 1).isValid());
+  Press(box, "<End>");
+  Press(box, "!");
+  QCOMPARE(box->text().size(), text.size() + 1);
+  QVERIFY(box->text().endsWith(QStringLiteral("#!")));
+  QGuiApplication::clipboard()->clear();
+  Press(box, "<Ctrl+A>");
+  Press(box, "<Ctrl+C>");
+  QCOMPARE(QGuiApplication::clipboard()->text(), text + u'!');
+}
+
+void TextBoxTest::shouldUndoTypingAsOneStep_data() {
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("undone");
+  QTest::newRow("typing") << "" << QStringList{"1", "2", "3"} << "123" << "";
+  QTest::newRow("typing after a move") << "" << QStringList{"1", "2", "<Left>", "3"} << "132" << "12";
+  QTest::newRow("Backspaces") << "" << QStringList{"1", "2", "3", "<Left>", "<Backspace>", "<Backspace>"} << "3"
+                              << "123";
+  QTest::newRow("Deletes") << "" << QStringList{"1", "2", "3", "<Home>", "<Delete>", "<Delete>"} << "3" << "123";
+  QTest::newRow("a paste") << "45" << QStringList{"1", "<Ctrl+V>"} << "145" << "1";
+  QTest::newRow("typing over all") << "" << QStringList{"1", "<Ctrl+A>", "2", "3"} << "23" << "1";
+  QTest::newRow("a thousand keys") << "" << QStringList(1000, QStringLiteral("7")) << QString(1000, u'7') << "";
+}
+
+// One Ctrl+Z takes back the last step whole, Ctrl+Shift+Z makes it again.
+void TextBoxTest::shouldUndoTypingAsOneStep() {
+  QFETCH(QString, clipboard);
+  QFETCH(QStringList, steps);
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  QGuiApplication::clipboard()->setText(clipboard);
+  PressAll(box, steps);
+  QTEST(box->text(), "text");
+  const QString done = box->text();
+  Press(box, "<Ctrl+Z>");
+  QTEST(box->text(), "undone");
+  QVERIFY(box->isRedoAvailable());
+  Press(box, "<Ctrl+Shift+Z>");
+  QCOMPARE(box->text(), done);
+  QVERIFY(!box->isRedoAvailable());
+}
+
+void TextBoxTest::shouldForgetTheHistoryOnSetText() {
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  PressAll(box, {"1", "2"});
+  QVERIFY(box->isUndoAvailable());
+  box->setText(QStringLiteral("34"));
+  QVERIFY(!box->isUndoAvailable());
+  box->undo();
+  QCOMPARE(box->text(), QStringLiteral("34"));
+  // The program's way to replace the text undoably: one step.
+  box->selectAll();
+  box->insert(QStringLiteral("56"));
+  box->undo();
+  QCOMPARE(box->text(), QStringLiteral("34"));
+  QVERIFY(!box->isUndoAvailable());
+}
+
+void TextBoxTest::shouldEnableContextMenuEntries_data() {
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QStringList>("enabled");
+  QTest::newRow("empty box and clipboard") << QStringList{} << "" << QStringList{};
+  QTest::newRow("text in the clipboard") << QStringList{} << "5" << QStringList{"edit-paste"};
+  QTest::newRow("typed") << QStringList{"12"} << "" << QStringList{"edit-undo", "select-all"};
+  QTest::newRow("part selected") << QStringList{"12", "<Shift+Left>"} << ""
+                                 << QStringList{"edit-undo", "edit-cut", "edit-copy", "edit-delete", "select-all"};
+  QTest::newRow("all selected") << QStringList{"12", "<Ctrl+A>"} << ""
+                                << QStringList{"edit-undo", "edit-cut", "edit-copy", "edit-delete"};
+  QTest::newRow("undone") << QStringList{"12", "<Ctrl+Z>"} << "" << QStringList{"edit-redo"};
+}
+
+void TextBoxTest::shouldEnableContextMenuEntries() {
+  QFETCH(QStringList, steps);
+  QFETCH(QString, clipboard);
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  if (clipboard.isEmpty())
+    QGuiApplication::clipboard()->clear();
+  else
+    QGuiApplication::clipboard()->setText(clipboard);
+  PressAll(box, steps);
+  std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  QTEST(EnabledEntries(menu.get()), "enabled");
+}
+
+// The menu a right click opens acts on the box.
+void TextBoxTest::shouldOpenTheContextMenuOnRightClick() {
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  PressAll(box, {"12.5"});
+  QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
+  QApplication::sendEvent(box, &event);
+  QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QCOMPARE(EnabledEntries(menu), (QStringList{"edit-undo", "select-all"}));
+  menu->findChild<QAction*>(QStringLiteral("select-all"))->trigger();
+  menu->close();
+  QCOMPARE(box->selectedText(), QStringLiteral("12.5"));
+}
+
+void TextBoxTest::shouldAnswerTheAccessibleTextInterface() {
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  box->setText(QStringLiteral("12 345 678"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  QVERIFY(accessible);
+  QCOMPARE(accessible->role(), QAccessible::EditableText);
+  QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Value"));
+  QVERIFY(accessible->state().editable);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  QVERIFY(text);
+  QCOMPARE(text->characterCount(), 10);
+  QCOMPARE(text->text(3, 6), QStringLiteral("345"));
+  QCOMPARE(text->cursorPosition(), 10);
+  text->setSelection(0, 3, 6);
+  int start = -1, end = -1;
+  text->selection(0, &start, &end);
+  QCOMPARE(std::pair(start, end), std::pair(3, 6));
+  QCOMPARE(box->selectedText(), QStringLiteral("345"));
+  QCOMPARE(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end), QStringLiteral("345"));
+  QCOMPARE(std::pair(start, end), std::pair(3, 6));
+  QCOMPARE(text->textBeforeOffset(4, QAccessible::WordBoundary, &start, &end), QStringLiteral(" "));
+  QCOMPARE(std::pair(start, end), std::pair(2, 3));
+  QCOMPARE(text->textAfterOffset(4, QAccessible::WordBoundary, &start, &end), QStringLiteral(" "));
+  QCOMPARE(std::pair(start, end), std::pair(6, 7));
+  QCOMPARE(text->textAtOffset(4, QAccessible::CharBoundary, &start, &end), QStringLiteral("4"));
+  QCOMPARE(text->textAtOffset(4, QAccessible::LineBoundary, &start, &end), box->text());
+  const QRect cell = text->characterRect(3);
+  QVERIFY(!cell.isEmpty());
+  QCOMPARE(text->offsetAtPoint(QPoint(cell.left() + 1, cell.center().y())), 3);
+  QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+  QVERIFY(editable);
+  editable->insertText(0, QStringLiteral("-"));
+  editable->replaceText(4, 7, QStringLiteral("9"));
+  editable->deleteText(5, 6);
+  QCOMPARE(box->text(), QStringLiteral("-12 9678"));
+}
+
+// Boundaries are found in the middle of a megabyte, and only characters in
+// view have a place on screen.
+void TextBoxTest::shouldAnswerTheAccessibleTextInterfaceOfAMegabyte() {
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  const QString long_text = Megabyte();
+  box->setText(long_text);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+  QCOMPARE(text->characterCount(), long_text.size());
+  const int middle = int(long_text.indexOf(QStringLiteral(" 99999 ")));
+  QVERIFY(middle > 0);
+  int start = -1, end = -1;
+  QCOMPARE(text->textAtOffset(middle + 3, QAccessible::WordBoundary, &start, &end), QStringLiteral("99999"));
+  QCOMPARE(std::pair(start, end), std::pair(middle + 1, middle + 6));
+  QCOMPARE(text->text(int(long_text.size()) - 2, int(long_text.size())), QStringLiteral(" #"));
+  QVERIFY(!text->characterRect(int(long_text.size()) - 1).isEmpty());
+  QVERIFY(text->characterRect(0).isEmpty());
+}
+
+// An input method sees the text around the cursor, not all of a long one.
+void TextBoxTest::shouldAnswerInputMethodsNearTheCursor() {
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  box->setText(Megabyte());
+  box->setCursorPosition(5000);
+  QVERIFY(box->inputMethodQuery(Qt::ImEnabled).toBool());
+  const QString around = box->inputMethodQuery(Qt::ImSurroundingText).toString();
+  const int cursor = box->inputMethodQuery(Qt::ImCursorPosition).toInt();
+  QVERIFY(around.size() < 10'000);
+  QCOMPARE(around.left(cursor).right(20), box->text().mid(5000 - 20, 20));
+  QCOMPARE(around.mid(cursor, 20), box->text().mid(5000, 20));
+  QCOMPARE(box->inputMethodQuery(Qt::ImCursorRectangle).toRect(), box->cursorRect());
+  QInputMethodEvent compose(QStringLiteral("x"), {});
+  QApplication::sendEvent(box, &compose);
+  QCOMPARE(box->text().size(), Megabyte().size());  // a composition is not text yet
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("\u00E9"));
+  QApplication::sendEvent(box, &commit);
+  QCOMPARE(box->text().mid(5000, 2), QStringLiteral("\u00E9") + Megabyte().at(5000));
+  QCOMPARE(box->cursorPosition(), 5001);
+}
+
+}  // namespace pondrel
+
+QTEST_MAIN(pondrel::TextBoxTest)
+#include "text_box_test.moc"
