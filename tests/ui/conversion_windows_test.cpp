@@ -51,6 +51,10 @@ class ConversionWindowsTest : public ShellTest {
   void shouldLeaveTheBoxAloneOnOverflow();
   void shouldKeepTypingOutOfCapacityBoxUntilClicked();
   void shouldTakeTextBeyondTheUsualLimit();
+  void shouldShowTheStartOfAWrittenText_data();
+  void shouldShowTheStartOfAWrittenText();
+  void shouldConvertAMegabyte_data();
+  void shouldConvertAMegabyte();
 };
 
 void ConversionWindowsTest::shouldWireEveryConversionButtonToItsEntry_data() {
@@ -295,6 +299,60 @@ void ConversionWindowsTest::shouldTakeTextBeyondTheUsualLimit() {
   const QString digits(40000, QLatin1Char('1'));
   box->insert(digits);
   QCOMPARE(box->text(), digits);
+}
+
+void ConversionWindowsTest::shouldShowTheStartOfAWrittenText_data() {
+  QTest::addColumn<FormId>("form");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("a result wider than the box keeps its sign in view")
+      << Form1 << "-0.000197530862419752" << "Command1" << "-0.0000123456789012345";
+  QTest::newRow("an exponent result keeps its leading digits in view")
+      << Form1 << "-1.23456789012345E-100" << "Command2" << "-1.97530862419752E-99";
+  QTest::newRow("Clear after a long text") << Form1 << QString(60, u'9') << "Command8" << " ";
+  QTest::newRow("New after a long text") << Form2 << QString(60, u'9') << "SubMenuNewItem" << "";
+  QTest::newRow("length Clear after a long text") << Form5 << QString(60, u'9') << "Label2" << "";
+}
+
+// The box shows the first character of what the program wrote, with the
+// cursor before it, as a line edit with its cursor at the start draws it.
+void ConversionWindowsTest::shouldShowTheStartOfAWrittenText() {
+  QFETCH(FormId, form);
+  QFETCH(QString, typed);
+  QFETCH(QString, control);
+  FormWindow* window = OpenForm(form);
+  TextBox* box = Box(window);
+  QVERIFY(box);
+  box->setFocus();
+  QTest::keyClicks(box, typed);
+  QVERIFY(Click(window, control));
+  QTEST(box->text(), "shown");
+  QCOMPARE(box->cursorPosition(), 0);
+  QCOMPARE(box->firstVisible(), 0);
+  box->clearFocus();
+  QCOMPARE(Picture(box), LineEditPicture(box, box->text(), 0));
+}
+
+void ConversionWindowsTest::shouldConvertAMegabyte_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");
+  const qsizetype megabyte = qsizetype{1} << 20;
+  QTest::newRow("all digits") << "0." + QString(megabyte, u'1') << "0.00694444444444444";
+  QTest::newRow("blanks before the number") << QString(megabyte, u' ') + "5kg" << "0.3125";
+  QTest::newRow("the number, then a megabyte of words") << "8 " + QString(megabyte, u'x') << "0.5";
+}
+
+// oz to lbs of a pasted megabyte reads it where it stands.
+void ConversionWindowsTest::shouldConvertAMegabyte() {
+  QFETCH(QString, text);
+  FormWindow* window = OpenForm(Form1);
+  TextBox* box = Box(window);
+  QVERIFY(box);
+  box->insert(text);
+  QCOMPARE(box->text(), text);
+  QTest::mouseClick(Child(window, "Command1"), Qt::LeftButton);
+  QTEST(box->text(), "shown");
 }
 
 }  // namespace pondrel

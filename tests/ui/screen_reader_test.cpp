@@ -3,10 +3,12 @@
 // only while a bridge is active; they are caught here on their way to it.
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui_test_support.h"
@@ -28,6 +30,8 @@ struct TextChange {
 
 // The update handler is a plain function, so what it catches is kept here.
 std::vector<TextChange> changes;
+int lastCaret = -1;
+std::pair<int, int> lastSelection{-1, -1};
 
 void RecordTextChanges(QAccessibleEvent* event) {
   switch (event->type()) {
@@ -47,9 +51,27 @@ void RecordTextChanges(QAccessibleEvent* event) {
       changes.push_back({remove->object(), remove->changePosition(), remove->textRemoved(), {}});
       break;
     }
+    case QAccessible::TextCaretMoved:
+      lastCaret = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+      break;
+    case QAccessible::TextSelectionChanged: {
+      const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+      lastSelection = {selection->selectionStart(), selection->selectionEnd()};
+      break;
+    }
     default:
       break;
   }
+}
+
+// A reader's copy of the text, brought up to date by the changes it was told.
+QString Replayed(QString copy, QObject* box) {
+  for (const TextChange& change : changes) {
+    if (change.object != box || copy.mid(change.position, change.removed.size()) != change.removed)
+      return QStringLiteral("<a change that does not fit>");
+    copy.replace(change.position, change.removed.size(), change.inserted);
+  }
+  return copy;
 }
 
 // Opens the box's context menu as the menu key does and chooses Undo.
@@ -77,6 +99,8 @@ class ScreenReaderTest : public ShellTest {
   void shouldTellTheNewTextOfTheBox();
   void shouldTellTheTextThatUndoBringsBack_data();
   void shouldTellTheTextThatUndoBringsBack();
+  void shouldTellEveryEditInTheBox_data();
+  void shouldTellEveryEditInTheBox();
 
  private:
   void CheckSurroundings() override {
@@ -109,19 +133,10 @@ void ScreenReaderTest::shouldTellTheNewTextOfTheBox() {
   QVERIFY(box);
   QTest::keyClicks(box, typed);
   changes.clear();
-  if (QAction* action = Action(window, control))
-    action->trigger();
-  else
-    QTest::mouseClick(Child(window, control), Qt::LeftButton);
+  QVERIFY(Click(window, control));
   QVERIFY(box->text() != typed);
   QVERIFY(!changes.empty());
-  QString copy = typed;
-  for (const TextChange& change : changes) {
-    QCOMPARE(change.object, box);
-    QCOMPARE(copy.mid(change.position, change.removed.size()), change.removed);
-    copy.replace(change.position, change.removed.size(), change.inserted);
-  }
-  QCOMPARE(copy, box->text());
+  QCOMPARE(Replayed(typed, box), box->text());
 }
 
 void ScreenReaderTest::shouldTellTheTextThatUndoBringsBack_data() {
@@ -162,12 +177,41 @@ void ScreenReaderTest::shouldTellTheTextThatUndoBringsBack() {
   else
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(box->text(), typed);
-  for (const TextChange& change : changes) {
-    QCOMPARE(change.object, box);
-    QCOMPARE(copy.mid(change.position, change.removed.size()), change.removed);
-    copy.replace(change.position, change.removed.size(), change.inserted);
-  }
-  QCOMPARE(copy, typed);
+  QCOMPARE(Replayed(copy, box), typed);
+}
+
+void ScreenReaderTest::shouldTellEveryEditInTheBox_data() {
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QStringList>("keys");
+  QTest::addColumn<int>("selectionStart");
+  QTest::addColumn<int>("selectionEnd");
+  QTest::newRow("typing") << "" << QStringList{"1", "2"} << -1 << -1;
+  QTest::newRow("Backspace and Delete") << "" << QStringList{"123", "<Left>", "<Backspace>", "<Delete>"} << -1 << -1;
+  QTest::newRow("typing over a selection") << "" << QStringList{"123", "<Shift+Left>", "9"} << -1 << -1;
+  QTest::newRow("a paste") << "4 5" << QStringList{"1", "<Ctrl+V>"} << -1 << -1;
+  QTest::newRow("undo and redo") << "" << QStringList{"12", "<Ctrl+Z>", "<Ctrl+Shift+Z>"} << -1 << -1;
+  QTest::newRow("select all") << "" << QStringList{"12", "<Ctrl+A>"} << 0 << 2;
+  QTest::newRow("Home") << "" << QStringList{"12", "<Home>"} << -1 << -1;
+}
+
+// Each edit reaches the reader as text inserted, removed or replaced, and the
+// caret and the selection as they end up.
+void ScreenReaderTest::shouldTellEveryEditInTheBox() {
+  QFETCH(QString, clipboard);
+  QFETCH(QStringList, keys);
+  QFETCH(int, selectionStart);
+  QFETCH(int, selectionEnd);
+  TextBox* box = Box(OpenForm(Form1));
+  QVERIFY(box);
+  box->setFocus();
+  QGuiApplication::clipboard()->setText(clipboard);
+  changes.clear();
+  lastCaret = -1;
+  lastSelection = {-1, -1};
+  Press(box, keys);
+  QCOMPARE(Replayed(QString(), box), box->text());
+  QCOMPARE(lastCaret, box->cursorPosition());
+  QCOMPARE(lastSelection, std::pair(selectionStart, selectionEnd));
 }
 
 }  // namespace pondrel

@@ -4,12 +4,10 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "ui_test_support.h"
@@ -108,25 +106,11 @@ void TextBoxTest::shouldDrawAsALineEditDoes() {
   QFETCH(int, selectionLength);
   TextBox* box = Box(OpenForm(Form1));
   QVERIFY(box);
-  // A sibling in the same active window, so that both draw with the same palette group.
-  QLineEdit line(box->parentWidget());
-  line.setFocusPolicy(Qt::NoFocus);
-  line.setMaxLength(std::numeric_limits<int>::max());
-  line.setFont(box->font());
-  line.setPalette(box->palette());
-  line.setGeometry(box->geometry());
-  line.show();
   box->clearFocus();
   box->setText(text);
-  line.setText(text);
   box->setCursorPosition(cursor);
-  line.setCursorPosition(cursor);
-  if (selectionStart >= 0) {
-    box->setSelection(selectionStart, selectionLength);
-    line.setSelection(selectionStart, selectionLength);
-  }
-  const auto picture = [](QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-  QCOMPARE(picture(box), picture(&line));
+  if (selectionStart >= 0) box->setSelection(selectionStart, selectionLength);
+  QCOMPARE(Picture(box), LineEditPicture(box, text, cursor, selectionStart, selectionLength));
 }
 
 void TextBoxTest::shouldEditWithKeys_data() {
