@@ -20,6 +20,7 @@
 #include "reference_window.h"
 #include "shell.h"
 #include "startup.h"
+#include "text_box.h"
 
 namespace pondrel::bench {
 namespace {
@@ -62,7 +63,7 @@ void ConversionClick(benchmark::State& state) {
   Shell shell;
   shell.ShowForm(FormId::Form5);
   FormWindow* window = shell.Window(FormId::Form5);
-  auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+  auto* box = window->findChild<TextBox*>(QStringLiteral("Text1"));
   QAbstractButton* buttons[] = {Button(window, "Command9"), Button(window, "Command10")};
   box->setText(QStringLiteral("1"));
   Settle();

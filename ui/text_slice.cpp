@@ -10,7 +10,7 @@ namespace {
 
 // A first guess at the characters that cover a box, then four times as many
 // until they do; the cap bounds the cost for texts of zero-width characters.
-constexpr qsizetype kFirstGuess = 256;
+constexpr qsizetype kFirstGuess = 64;
 constexpr qsizetype kMostCharacters = qsizetype{1} << 16;
 
 // Never between the two halves of a surrogate pair.
