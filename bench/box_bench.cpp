@@ -1,12 +1,16 @@
-// What a long text in the mass window's box costs, through the real widgets:
-// the text pasted by Ctrl+V, then the time to handle a key (a digit typed and
-// taken back) and a click in the box, each with its repaint; the CPU used
-// over five idle seconds with the focus in the box and the event loop
-// running; the time from a click on "oz to lbs" to the result painted; and
-// resident memory before the paste, after the idle seconds and at its peak.
-// One size per process, so that the peak is the size's own; bench/box-bench
-// runs the sizes and sets each figure against the 10-character text's.
+// What a long text in the mass window's box costs, through the real widgets.
+// The text is pasted by Ctrl+V; then come the CPU used over five idle seconds
+// with the focus in the box and the event loop running, and resident memory
+// before the paste, after the idle seconds and at its peak. Then, by turns
+// with a 10-character text in the same box, so that both meet the same load:
+// the time to handle a key (a digit typed and taken back, at the end and at
+// the start) and a click in the box, each with its repaint, and the time from
+// a click on "oz to lbs" to the result painted. One size per process, so that
+// the peak is the size's own; bench/box-bench runs the sizes and the displays.
 // Run: build/release/bench/box_bench CHARACTERS
+// Prints: characters, then long and short medians of key at the end, key at
+// the start and click (us), idle CPU (%), long and short conversion (ms),
+// and RSS before, steady and peak (MB).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,6 +93,39 @@ double IdleCpuPercent(int milliseconds) {
   return (CpuSeconds() - before) / (milliseconds / 1e3) * 100;
 }
 
+struct Costs {
+  std::vector<double> keyAtEnd, keyAtStart, click, conversion;
+};
+
+// The timed events of one round on what the box holds, its cursor at the end.
+void TimeRound(TextBox* box, QAbstractButton* convert, Costs& costs, int round) {
+  const auto key = [box](Qt::Key which) { return Microseconds([=] { QTest::keyClick(box, which); }); };
+  costs.keyAtEnd.push_back(key(Qt::Key_5));
+  costs.keyAtEnd.push_back(key(Qt::Key_Backspace));
+  QTest::keyClick(box, Qt::Key_Home);
+  costs.keyAtStart.push_back(key(Qt::Key_5));
+  costs.keyAtStart.push_back(key(Qt::Key_Delete));
+  QTest::keyClick(box, Qt::Key_End);
+  const QPoint place(round % 2 ? 30 : box->width() - 30, box->height() / 2);
+  costs.click.push_back(Microseconds([&] { QTest::mouseClick(box, Qt::LeftButton, {}, place); }));
+  const QString text = box->text();
+  costs.conversion.push_back(Microseconds([&] { QTest::mouseClick(convert, Qt::LeftButton); }));
+  // The text comes back as the box's alone, so that typing never copies it.
+  box->setText(text);
+}
+
+// Gives the box a text no one else holds, and takes it back the same way.
+void Lend(TextBox* box, QString& text) {
+  box->setText(text);
+  text = QString();
+}
+
+QString TakeBack(TextBox* box) {
+  QString text = box->text();
+  box->setText(QString());
+  return text;
+}
+
 }  // namespace
 }  // namespace pondrel::bench
 
@@ -98,7 +135,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const qsizetype characters = argc > 1 ? QByteArray(argv[1]).toLongLong() : 10;
-  const int rounds = characters <= 10'000'000 ? 21 : 5;
   Shell shell;
   shell.ShowForm(FormId::Form1);
   FormWindow* window = shell.Window(FormId::Form1);
@@ -108,26 +144,28 @@ int main(int argc, char** argv) {
   box->setFocus();
   Settle();
   const double before = ResidentMegabytes();
-
   Paste(box, Digits(characters));
+  QGuiApplication::clipboard()->clear();
   if (box->text().size() != characters) return 2;
-  std::vector<double> keys, clicks, conversions;
-  for (int i = 0; i < rounds; ++i) {
-    keys.push_back(Microseconds([&] { QTest::keyClick(box, Qt::Key_5); }));
-    keys.push_back(Microseconds([&] { QTest::keyClick(box, Qt::Key_Backspace); }));
-  }
-  const QPoint places[] = {{30, box->height() / 2}, {box->width() - 30, box->height() / 2}};
-  for (int i = 0; i < rounds; ++i)
-    clicks.push_back(Microseconds([&] { QTest::mouseClick(box, Qt::LeftButton, {}, places[i % 2]); }));
-  QTest::keyClick(box, Qt::Key_End);
   const double idle = IdleCpuPercent(5000);
   const double steady = ResidentMegabytes();
-  for (int i = 0; i < std::min(rounds, 5); ++i) {
-    if (i > 0) Paste(box, Digits(characters));
-    conversions.push_back(Microseconds([&] { QTest::mouseClick(convert, Qt::LeftButton); }));
-    if (box->text().size() > 30) return 3;
+
+  QString texts[] = {TakeBack(box), Digits(10)};
+  Costs costs[2];
+  const int rounds = characters <= 10'000'000 ? 15 : 5;
+  // One untimed round first, so that first-time set-up counts for neither.
+  for (int round = -1; round < rounds; ++round) {
+    for (int which = 0; which < 2; ++which) {
+      Lend(box, texts[which]);
+      Costs scratch;
+      TimeRound(box, convert, round < 0 ? scratch : costs[which], round);
+      texts[which] = TakeBack(box);
+    }
   }
-  std::printf("%lld %.1f %.1f %.2f %.1f %.1f %.1f %.1f\n", static_cast<long long>(characters), Median(keys),
-              Median(clicks), idle, Median(conversions) / 1e3, before, steady, PeakMegabytes());
+  std::printf("%lld %.1f %.1f %.1f %.1f %.1f %.1f %.2f %.2f %.2f %.3f %.3f %.3f\n",
+              static_cast<long long>(characters), Median(costs[0].keyAtEnd), Median(costs[1].keyAtEnd),
+              Median(costs[0].keyAtStart), Median(costs[1].keyAtStart), Median(costs[0].click),
+              Median(costs[1].click), idle, Median(costs[0].conversion) / 1e3,
+              Median(costs[1].conversion) / 1e3, before, steady, PeakMegabytes());
   return 0;
 }

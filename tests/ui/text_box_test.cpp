@@ -19,21 +19,6 @@ using enum FormId;
 
 namespace {
 
-// "<Shift+Left>" is a key with its modifiers; anything else is typed as one
-// key event carrying that text, as an input of several characters is.
-void Press(QWidget* box, const QString& step) {
-  if (step.startsWith(u'<') && step.endsWith(u'>')) {
-    const QKeyCombination key = QKeySequence::fromString(step.mid(1, step.size() - 2))[0];
-    QTest::keyClick(box, key.key(), key.keyboardModifiers());
-  } else {
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, step, Qt::NoModifier);
-  }
-}
-
-void PressAll(QWidget* box, const QStringList& steps) {
-  for (const QString& step : steps) Press(box, step);
-}
-
 QPoint PointBefore(const TextBox* box, int offset) {
   const QRect cell = box->characterRect(offset);
   return {cell.left() + 1, cell.center().y()};
@@ -153,7 +138,7 @@ void TextBoxTest::shouldEditWithKeys() {
   TextBox* box = FocusedBox();
   QVERIFY(box);
   QSignalSpy edited(box, &TextBox::textEdited);
-  PressAll(box, steps);
+  Press(box, steps);
   QTEST(box->text(), "text");
   QTEST(box->cursorPosition(), "cursor");
   QTEST(box->selectedText(), "selected");
@@ -227,7 +212,7 @@ void TextBoxTest::shouldUndoTypingAsOneStep() {
   TextBox* box = FocusedBox();
   QVERIFY(box);
   QGuiApplication::clipboard()->setText(clipboard);
-  PressAll(box, steps);
+  Press(box, steps);
   QTEST(box->text(), "text");
   const QString done = box->text();
   Press(box, "<Ctrl+Z>");
@@ -241,7 +226,7 @@ void TextBoxTest::shouldUndoTypingAsOneStep() {
 void TextBoxTest::shouldForgetTheHistoryOnSetText() {
   TextBox* box = FocusedBox();
   QVERIFY(box);
-  PressAll(box, {"1", "2"});
+  Press(box, {"1", "2"});
   QVERIFY(box->isUndoAvailable());
   box->setText(QStringLiteral("34"));
   QVERIFY(!box->isUndoAvailable());
@@ -278,7 +263,7 @@ void TextBoxTest::shouldEnableContextMenuEntries() {
     QGuiApplication::clipboard()->clear();
   else
     QGuiApplication::clipboard()->setText(clipboard);
-  PressAll(box, steps);
+  Press(box, steps);
   std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
   QTEST(EnabledEntries(menu.get()), "enabled");
 }
@@ -287,7 +272,7 @@ void TextBoxTest::shouldEnableContextMenuEntries() {
 void TextBoxTest::shouldOpenTheContextMenuOnRightClick() {
   TextBox* box = FocusedBox();
   QVERIFY(box);
-  PressAll(box, {"12.5"});
+  Press(box, {"12.5"});
   QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
   QApplication::sendEvent(box, &event);
   QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
