@@ -226,7 +226,7 @@ void TextBoxTest::shouldUndoTypingAsOneStep() {
 void TextBoxTest::shouldForgetTheHistoryOnSetText() {
   TextBox* box = FocusedBox();
   QVERIFY(box);
-  Press(box, {"1", "2"});
+  Press(box, QStringList{"1", "2"});
   QVERIFY(box->isUndoAvailable());
   box->setText(QStringLiteral("34"));
   QVERIFY(!box->isUndoAvailable());
@@ -272,7 +272,7 @@ void TextBoxTest::shouldEnableContextMenuEntries() {
 void TextBoxTest::shouldOpenTheContextMenuOnRightClick() {
   TextBox* box = FocusedBox();
   QVERIFY(box);
-  Press(box, {"12.5"});
+  Press(box, "12.5");
   QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
   QApplication::sendEvent(box, &event);
   QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
