@@ -43,6 +43,11 @@ void TextBox::insert(const QString& text) {
   Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Other);
 }
 
+void TextBox::clear() {
+  selectAll();
+  del();
+}
+
 void TextBox::setCursorPosition(int position) {
   MoveCursor(std::clamp<qsizetype>(position, 0, Length()), false);
 }

@@ -25,11 +25,6 @@ class TextBox : public QWidget {
   explicit TextBox(QWidget* parent = nullptr);
 
   QString text() const { return text_; }
-  // Replaces the text and forgets the undo history; the cursor goes to the end.
-  void setText(const QString& text);
-  // Replaces the selection, or inserts at the cursor, as one undoable step.
-  void insert(const QString& text);
-
   int cursorPosition() const { return int(cursor_); }
   void setCursorPosition(int position);
   bool hasSelectedText() const { return anchor_ != cursor_; }
@@ -38,15 +33,8 @@ class TextBox : public QWidget {
   int selectionEnd() const;     // -1 without a selection
   int selectionLength() const;  // -1 without a selection
   void setSelection(int start, int length);
-  void selectAll();
   void deselect();
-
-  void copy() const;
-  void cut();
-  void paste();
   void del();
-  void undo();
-  void redo();
   bool isUndoAvailable() const { return history_.CanUndo(); }
   bool isRedoAvailable() const { return history_.CanRedo(); }
 
@@ -64,6 +52,20 @@ class TextBox : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+ public slots:
+  // Replaces the text and forgets the undo history; the cursor goes to the end.
+  void setText(const QString& text);
+  // Replaces the selection, or inserts at the cursor, as one undoable step.
+  void insert(const QString& text);
+  // Empties the box as one undoable step.
+  void clear();
+  void selectAll();
+  void copy() const;
+  void cut();
+  void paste();
+  void undo();
+  void redo();
 
  signals:
   void textChanged(const QString& text);

@@ -238,6 +238,10 @@ void TextBoxTest::shouldForgetTheHistoryOnSetText() {
   box->undo();
   QCOMPARE(box->text(), QStringLiteral("34"));
   QVERIFY(!box->isUndoAvailable());
+  box->clear();
+  QCOMPARE(box->text(), QString());
+  box->undo();
+  QCOMPARE(box->text(), QStringLiteral("34"));
 }
 
 void TextBoxTest::shouldEnableContextMenuEntries_data() {
