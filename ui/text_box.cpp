@@ -1,14 +1,9 @@
 #include "text_box.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <algorithm>
 
 #include "text_boundaries.h"

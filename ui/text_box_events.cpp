@@ -1,6 +1,8 @@
 // The TextBox's look and its answers to keys, the mouse, the focus, the
 // context menu and input methods; text_box.cpp holds the editing itself.
 
+#include "text_box.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -11,8 +13,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
-
-#include "text_box.h"
 
 namespace pondrel {
 namespace {
@@ -286,7 +286,7 @@ void TextBox::Relayout() {
   slice_.Lay(text_, first, font(), width, cursor_, preedit_);
   const qreal x = slice_.X(cursor_, preeditCursor_) - shift_;
   if (!slice_.Holds(cursor_) || x > width || x < 0) return ShowUpTo(cursor_, width);
-  if (first > 0 && slice_.End() == Length() && slice_.Width() - shift_ < width &&
+  if ((first > 0 || shift_ > 0) && slice_.End() == Length() && slice_.Width() - shift_ < width &&
       cursor_ >= slice_.StartShowing(text_, Length(), font(), width))
     ShowUpTo(Length(), width);
 }

@@ -47,6 +47,7 @@ class TextBoxTest : public ShellTest {
  private slots:
   void shouldDrawAsALineEditDoes_data();
   void shouldDrawAsALineEditDoes();
+  void shouldScrollBackAsTheTextShrinks();
   void shouldEditWithKeys_data();
   void shouldEditWithKeys();
   void shouldSelectWithTheMouse();
@@ -96,6 +97,22 @@ void TextBoxTest::shouldDrawAsALineEditDoes() {
   box->setCursorPosition(cursor);
   if (selectionStart >= 0) box->setSelection(selectionStart, selectionLength);
   QCOMPARE(Picture(box), LineEditPicture(box, text, cursor, selectionStart, selectionLength));
+}
+
+// A text scrolled to its end, here by less than a character, and then cut
+// short shows from its start again.
+void TextBoxTest::shouldScrollBackAsTheTextShrinks() {
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  const QString text = QStringLiteral("-0.0000123456789012345");
+  Press(box, text);
+  box->clearFocus();
+  QVERIFY(Picture(box) != LineEditPicture(box, text, 0));
+  box->setFocus();
+  Press(box, QStringList(6, QStringLiteral("<Backspace>")));
+  box->clearFocus();
+  QCOMPARE(Picture(box), LineEditPicture(box, box->text(), box->cursorPosition()));
+  QCOMPARE(Picture(box), LineEditPicture(box, box->text(), 0));
 }
 
 void TextBoxTest::shouldEditWithKeys_data() {
