@@ -113,10 +113,18 @@ void TextBox::ApplyHistory(const TextEdit& edit, bool forward) {
 // the caller (and so with the undo history), never copied.
 void TextBox::Replace(qsizetype position, const QString& removed, const QString& inserted,
                       qsizetype cursor) {
-  if (position == 0 && removed.size() == Length())
+  const qsizetype tail = Length() - position - removed.size();
+  if (position == 0 && tail == 0) {
     text_ = inserted;
-  else
+  } else if (position < tail) {
+    // Nearer the start, the head moves instead of the tail: a QString drops
+    // characters at its front and takes new ones there without moving the rest.
+    const QString head = text_.left(position) + inserted;
+    text_.remove(0, position + removed.size());
+    text_.prepend(head);
+  } else {
     text_.replace(position, removed.size(), inserted);
+  }
   const qsizetype oldAnchor = anchor_;
   const qsizetype oldCursor = cursor_;
   anchor_ = cursor_ = cursor;
