@@ -127,6 +127,12 @@ void TextBoxTest::shouldEditWithKeys_data() {
   QTest::newRow("End after Home") << QStringList{"12", "<Home>", "<End>", "3"} << "123" << 3 << "";
   QTest::newRow("Backspace") << QStringList{"123", "<Backspace>"} << "12" << 2 << "";
   QTest::newRow("Delete at the start") << QStringList{"12", "<Home>", "<Delete>"} << "2" << 0 << "";
+  // Edits nearer the start than the end take the way that moves the head.
+  QTest::newRow("typing near the start") << QStringList{"12345", "<Home>", "<Right>", "x", "y"} << "1xy2345" << 3 << "";
+  QTest::newRow("replacing near the start")
+      << QStringList{"12345", "<Home>", "<Right>", "<Shift+Right>", "<Shift+Right>", "x"} << "1x45" << 2 << "";
+  QTest::newRow("Backspace near the start") << QStringList{"12345", "<Home>", "<Right>", "<Right>", "<Backspace>"}
+                                            << "1345" << 1 << "";
   QTest::newRow("Shift+Left selects") << QStringList{"123", "<Shift+Left>", "<Shift+Left>"} << "123" << 1 << "23";
   QTest::newRow("typing replaces the selection")
       << QStringList{"123", "<Shift+Left>", "<Shift+Left>", "9"} << "19" << 2 << "";
@@ -216,6 +222,8 @@ void TextBoxTest::shouldUndoTypingAsOneStep_data() {
   QTest::newRow("typing after a move") << "" << QStringList{"1", "2", "<Left>", "3"} << "132" << "12";
   QTest::newRow("Backspaces") << "" << QStringList{"1", "2", "3", "<Left>", "<Backspace>", "<Backspace>"} << "3"
                               << "123";
+  QTest::newRow("typing near the start") << "" << QStringList{"12345", "<Home>", "<Right>", "6", "7"} << "1672345"
+                                         << "12345";
   QTest::newRow("Deletes") << "" << QStringList{"1", "2", "3", "<Home>", "<Delete>", "<Delete>"} << "3" << "123";
   QTest::newRow("a paste") << "45" << QStringList{"1", "<Ctrl+V>"} << "145" << "1";
   QTest::newRow("typing over all") << "" << QStringList{"1", "<Ctrl+A>", "2", "3"} << "23" << "1";
