@@ -12,7 +12,7 @@ namespace pondrel {
 namespace {
 
 // What an input method sees of the text on either side of the cursor.
-constexpr qsizetype kSurrounding = 1024;
+constexpr qsizetype SurroundingReach = 1024;
 
 QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
@@ -237,12 +237,12 @@ void TextBox::SelectWordAt(qsizetype position) {
 
 // What an input method sees: the text near the cursor, never all of a long one.
 qsizetype TextBox::SurroundingStart() const {
-  qsizetype start = std::max<qsizetype>(0, cursor_ - kSurrounding);
+  qsizetype start = std::max<qsizetype>(0, cursor_ - SurroundingReach);
   if (start > 0 && text_.at(start).isLowSurrogate()) --start;
   return start;
 }
 qsizetype TextBox::SurroundingEnd() const {
-  qsizetype end = std::min(Length(), cursor_ + kSurrounding);
+  qsizetype end = std::min(Length(), cursor_ + SurroundingReach);
   if (end < Length() && text_.at(end).isLowSurrogate()) ++end;
   return end;
 }

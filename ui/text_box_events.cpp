@@ -18,8 +18,8 @@ namespace pondrel {
 namespace {
 
 // A line edit's inner margins around its text, in pixels.
-constexpr int kHorizontalMargin = 2;
-constexpr int kVerticalMargin = 1;
+constexpr int HorizontalMargin = 2;
+constexpr int VerticalMargin = 1;
 
 QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
@@ -34,7 +34,7 @@ bool IsChord(Qt::KeyboardModifiers modifiers) {
 std::span<const TextBox::KeyCommand> TextBox::KeyCommands() {
   using K = QKeySequence;
   // clang-format off
-  static constexpr KeyCommand kCommands[] = {
+  static constexpr KeyCommand Commands[] = {
     {K::Undo,                  [](TextBox& b) { b.undo(); }},
     {K::Redo,                  [](TextBox& b) { b.redo(); }},
     {K::SelectAll,             [](TextBox& b) { b.selectAll(); }},
@@ -69,7 +69,7 @@ std::span<const TextBox::KeyCommand> TextBox::KeyCommands() {
     {K::SelectEndOfDocument,   [](TextBox& b) { b.MoveCursor(b.Length(), true); }},
   };
   // clang-format on
-  return kCommands;
+  return Commands;
 }
 
 const TextBox::KeyCommand* TextBox::CommandOf(QKeyEvent* event) const {
@@ -254,8 +254,8 @@ QRect TextBox::TextArea() const {
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
   // Faces that stand in for other scripts may be taller than the box's own.
   const int height = std::max(fontMetrics().height(), qRound(slice_.Height()));
-  return {contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
-          contents.width() - 2 * kHorizontalMargin, height};
+  return {contents.x() + HorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
+          contents.width() - 2 * HorizontalMargin, height};
 }
 
 // The baseline stays where the font puts it, whatever faces stand in for others.
@@ -337,8 +337,8 @@ void TextBox::paintEvent(QPaintEvent*) {
 QSize TextBox::sizeHint() const {
   ensurePolished();
   const QFontMetrics metrics = fontMetrics();
-  const int height = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
-  const int width = metrics.horizontalAdvance(u'x') * 17 + 2 * kHorizontalMargin;
+  const int height = std::max(metrics.height(), 14) + 2 * VerticalMargin;
+  const int width = metrics.horizontalAdvance(u'x') * 17 + 2 * HorizontalMargin;
   QStyleOptionFrame option;
   InitStyleOption(option);
   return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
@@ -347,7 +347,7 @@ QSize TextBox::sizeHint() const {
 QSize TextBox::minimumSizeHint() const {
   ensurePolished();
   const QFontMetrics metrics = fontMetrics();
-  const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
+  const int height = metrics.height() + std::max(2 * VerticalMargin, metrics.leading());
   QStyleOptionFrame option;
   InitStyleOption(option);
   return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(metrics.maxWidth(), height), this);

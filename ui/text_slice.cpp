@@ -10,8 +10,8 @@ namespace {
 
 // A first guess at the characters that cover a box, then four times as many
 // until they do; the cap bounds the cost for texts of zero-width characters.
-constexpr qsizetype kFirstGuess = 64;
-constexpr qsizetype kMostCharacters = qsizetype{1} << 16;
+constexpr qsizetype FirstGuess = 64;
+constexpr qsizetype MostCharacters = qsizetype{1} << 16;
 
 // Never between the two halves of a surrogate pair.
 qsizetype Snapped(const QString& text, qsizetype index) {
@@ -34,9 +34,9 @@ QString Displayed(QStringView part) {
 
 void TextSlice::Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
                     qsizetype preeditAt, const QString& preedit) {
-  for (qsizetype count = kFirstGuess;; count *= 4) {
+  for (qsizetype count = FirstGuess;; count *= 4) {
     LayRange(text, start, Snapped(text, std::min(text.size(), start + count)), font, preeditAt, preedit);
-    if (end_ == text.size() || Width() > width || count >= kMostCharacters) return;
+    if (end_ == text.size() || Width() > width || count >= MostCharacters) return;
   }
 }
 
@@ -100,9 +100,9 @@ qsizetype TextSlice::StartShowing(const QString& text, qsizetype end, const QFon
                                   qreal width) const {
   TextSlice slice;
   slice.direction_ = direction_;
-  for (qsizetype count = kFirstGuess;; count *= 4) {
+  for (qsizetype count = FirstGuess;; count *= 4) {
     slice.LayRange(text, Snapped(text, std::max<qsizetype>(0, end - count)), end, font, -1, {});
-    if (slice.start_ == 0 || slice.Width() > width || count >= kMostCharacters) break;
+    if (slice.start_ == 0 || slice.Width() > width || count >= MostCharacters) break;
   }
   const qreal right = slice.X(end);
   if (right <= width) return slice.start_;
