@@ -32,7 +32,8 @@ class FormWindow : public QMainWindow {
 
   // Every text that the program itself puts in the box goes through here:
   // a conversion's result, Clear and File New. Each write is one step of the
-  // box's own undo history, so Ctrl+Z brings back what was there.
+  // box's own undo history, so Ctrl+Z brings back what was there, and leaves
+  // the caret at the start, so that the start of the text is in view.
   void WriteBox(const QString& text);
 
  signals:
