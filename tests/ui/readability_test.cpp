@@ -4,7 +4,6 @@
 // has the focus as soon as a window opens.
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -76,7 +75,7 @@ std::vector<std::pair<QString, QRect>> TextRects(FormWindow& window) {
   for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>())
     if (const std::optional<DrawnText> drawn = DrawnTextOf(*control))
       add(*control, TextRect(control->font(), *drawn));
-  if (const QLineEdit* box = Box(&window)) {
+  if (const TextBox* box = Box(&window)) {
     const QFontMetrics metrics = box->fontMetrics();
     const QRect line(0, (box->height() - metrics.height()) / 2,
                      metrics.horizontalAdvance(box->text()), metrics.height());
@@ -118,7 +117,7 @@ void ReadabilityTest::shouldKeepEveryTextReadable() {
   FormWindow* window = OpenForm(form);
   QVERIFY(window);
   // Without the focus, so that no caret lies in the value.
-  if (QLineEdit* box = Box(window)) {
+  if (TextBox* box = Box(window)) {
     box->setText(QStringLiteral("1.609"));
     box->clearFocus();
   }

@@ -5,7 +5,6 @@
 // and once without the faces that the windows name.
 
 #include <QFontInfo>
-#include <QLineEdit>
 #include <QTest>
 #include <optional>
 
@@ -137,7 +136,7 @@ void TextFitTest::shouldShowEveryTextWhole() {
     const QRect inner = window->centralWidget()->rect();
     for (const QWidget* control : window->centralWidget()->findChildren<QWidget*>())
       if (const QString fault = Fault(form, *control, inner); !fault.isEmpty()) faults << fault;
-    if (QLineEdit* box = Box(window); box && box->minimumSizeHint().height() > box->height())
+    if (TextBox* box = Box(window); box && box->minimumSizeHint().height() > box->height())
       faults << NameOf(form) + " Text1: its line is taller than the box";
   }
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
