@@ -277,7 +277,7 @@ void WindowLayoutTest::shouldKeepFallbackFacesForTheBox_data() {
 // Pasted text may be in any script: the box draws what its face lacks from another.
 void WindowLayoutTest::shouldKeepFallbackFacesForTheBox() {
   QFETCH(FormId, form);
-  auto* box = Child<QLineEdit>(OpenForm(form), "Text1");
+  auto* box = Box(OpenForm(form));
   QVERIFY(box);
   QVERIFY(!(box->font().styleStrategy() & QFont::NoFontMerging));
   // Liberation Serif has no check mark; DejaVu Sans (fonts-dejavu-core) has one.
