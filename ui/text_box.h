@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <span>
 
 #include "text_box_history.h"
 #include "text_slice.h"
 
+class QDrag;
 class QMenu;
 class QStyleOptionFrame;
 
@@ -88,6 +93,10 @@ class TextBox : public QWidget {
   void changeEvent(QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   using Kind = TextBoxHistory::Kind;
@@ -113,6 +122,13 @@ class TextBox : public QWidget {
   qsizetype SurroundingStart() const;
   qsizetype SurroundingEnd() const;
   void TypeText(const QString& text);
+  void AddPreeditFormat(const QInputMethodEvent::Attribute& attribute);
+  bool IsTripleClick(QPoint at) const;
+  bool IsOnSelection(QPoint at) const;
+  void StartDrag();
+  void ShowDropCursor(qsizetype position);
+  void MoveSelectionTo(qsizetype position);
+  TextSlice::Composition Composed() const { return {cursor_, preedit_, preeditFormats_}; }
 
   qsizetype Length() const { return text_.size(); }
   qsizetype SelectionFrom() const { return std::min(anchor_, cursor_); }
@@ -135,12 +151,18 @@ class TextBox : public QWidget {
   qsizetype anchor_ = 0;
   QString preedit_;
   int preeditCursor_ = 0;
+  QList<QTextLayout::FormatRange> preeditFormats_;  // from the composition's start
   TextBoxHistory history_;
   TextSlice slice_;
   qreal shift_ = 0;  // pixels of the slice's first character left of the view
   QBasicTimer blink_;
   bool cursorShown_ = false;
   bool selectingWithMouse_ = false;
+  QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click selects all
+  QPoint doubleClickAt_;
+  std::optional<QPoint> pressOnSelection_;  // where a press that may start a drag was
+  QPointer<QDrag> drag_;                    // the box's own drag while it lasts
+  qsizetype dropCursor_ = -1;               // where a drop would go, while text is dragged over
 };
 
 }  // namespace pondrel

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
@@ -114,26 +115,49 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
-  const qsizetype at = cursorPositionAt(event->position().toPoint());
+  const QPoint point = event->position().toPoint();
+  const qsizetype at = cursorPositionAt(point);
   if (event->button() == Qt::MiddleButton && Clipboard()->supportsSelection()) {
     MoveCursor(at, false);
     return insert(Clipboard()->text(QClipboard::Selection));
   }
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  if (IsTripleClick(point)) {
+    sinceDoubleClick_.invalidate();
+    return selectAll();
+  }
+  // A press on the selection may start a drag; only a release without one places the cursor.
+  if (!(event->modifiers() & Qt::ShiftModifier) && IsOnSelection(point)) {
+    pressOnSelection_ = point;
+    return;
+  }
   selectingWithMouse_ = true;
   MoveCursor(at, event->modifiers() & Qt::ShiftModifier);
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event) {
-  if (!selectingWithMouse_ || !(event->buttons() & Qt::LeftButton)) return;
-  // Left of the text the view scrolls back one character per move.
+  if (!(event->buttons() & Qt::LeftButton)) return;
   const QPoint at = event->position().toPoint();
+  if (pressOnSelection_) {
+    if ((at - *pressOnSelection_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
+      pressOnSelection_.reset();
+      StartDrag();
+    }
+    return;
+  }
+  if (!selectingWithMouse_) return;
+  // Left of the text the view scrolls back one character per move.
   MoveCursor(at.x() < TextArea().left() ? PreviousCharacter(slice_.Start()) : cursorPositionAt(at), true);
 }
 
 // As in a line edit, what the mouse selected becomes the X11 selection.
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !selectingWithMouse_) return;
+  if (event->button() != Qt::LeftButton) return;
+  if (pressOnSelection_) {
+    pressOnSelection_.reset();
+    return MoveCursor(cursorPositionAt(event->position().toPoint()), false);
+  }
+  if (!selectingWithMouse_) return;
   selectingWithMouse_ = false;
   if (hasSelectedText() && Clipboard()->supportsSelection())
     Clipboard()->setText(selectedText(), QClipboard::Selection);
@@ -141,8 +165,29 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  pressOnSelection_.reset();
   SelectWordAt(cursorPositionAt(event->position().toPoint()));
   selectingWithMouse_ = false;
+  sinceDoubleClick_.start();
+  doubleClickAt_ = event->position().toPoint();
+}
+
+// As a line edit counts one: soon after a double-click, and near it.
+bool TextBox::IsTripleClick(QPoint at) const {
+  return sinceDoubleClick_.isValid() && sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+         (at - doubleClickAt_).manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
+}
+
+bool TextBox::IsOnSelection(QPoint at) const {
+  if (!hasSelectedText()) return false;
+  const qsizetype from = std::max(SelectionFrom(), slice_.Start());
+  const qsizetype to = std::min(SelectionTo(), slice_.End());
+  if (from >= to) return false;
+  // The selected cells in view, whichever way the text runs.
+  const qreal x = at.x() - TextOrigin().x();
+  const qreal a = slice_.X(from);
+  const qreal b = slice_.X(to);
+  return x >= std::min(a, b) && x < std::max(a, b);
 }
 
 QMenu* TextBox::createStandardContextMenu() {
@@ -283,7 +328,7 @@ void TextBox::Relayout() {
     first = cursor_;
     shift_ = 0;
   }
-  slice_.Lay(text_, first, font(), width, cursor_, preedit_);
+  slice_.Lay(text_, first, font(), width, Composed());
   const qreal x = slice_.X(cursor_, preeditCursor_) - shift_;
   if (!slice_.Holds(cursor_) || x > width || x < 0) return ShowUpTo(cursor_, width);
   if ((first > 0 || shift_ > 0) && slice_.End() == Length() && slice_.Width() - shift_ < width &&
@@ -296,7 +341,7 @@ void TextBox::Relayout() {
 void TextBox::ShowUpTo(qsizetype end, qreal width) {
   qsizetype start = slice_.StartShowing(text_, end, font(), width);
   if (start > 0) start = PreviousCharacter(start);
-  slice_.Lay(text_, start, font(), width, cursor_, preedit_);
+  slice_.Lay(text_, start, font(), width, Composed());
   shift_ = std::max<qreal>(0, qRound(slice_.X(end, end == cursor_ ? preeditCursor_ : 0)) - width);
 }
 
@@ -331,6 +376,10 @@ void TextBox::paintEvent(QPaintEvent*) {
   if (cursorShown_ && hasFocus()) {
     painter.setPen(palette().color(QPalette::Text));
     slice_.DrawCursor(painter, origin, cursor_, preeditCursor_, CursorWidth());
+  }
+  if (dropCursor_ >= 0) {
+    painter.setPen(palette().color(QPalette::Text));
+    slice_.DrawCursor(painter, origin, dropCursor_, 0, CursorWidth());
   }
 }
 
@@ -368,15 +417,30 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
   }
   preedit_ = event->preeditString();
   preeditCursor_ = int(preedit_.size());
+  preeditFormats_.clear();
   for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
     if (attribute.type == QInputMethodEvent::Cursor) preeditCursor_ = attribute.start;
+    if (attribute.type == QInputMethodEvent::TextFormat) AddPreeditFormat(attribute);
     if (attribute.type == QInputMethodEvent::Selection && preedit_.isEmpty()) {
       const qsizetype base = SurroundingStart();
       setSelection(int(base + attribute.start), attribute.length);
     }
   }
+  // A method that sends no formats still has its composition told apart from the text.
+  if (preeditFormats_.isEmpty() && !preedit_.isEmpty()) {
+    QTextCharFormat underlined;
+    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    preeditFormats_.append({0, int(preedit_.size()), underlined});
+  }
   Relayout();
   update();
+}
+
+void TextBox::AddPreeditFormat(const QInputMethodEvent::Attribute& attribute) {
+  const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+  const int start = std::clamp(attribute.start, 0, int(preedit_.size()));
+  const int length = std::clamp(attribute.length, 0, int(preedit_.size()) - start);
+  if (format.isValid() && length > 0) preeditFormats_.append({start, length, format});
 }
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {

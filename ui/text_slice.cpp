@@ -33,15 +33,15 @@ QString Displayed(QStringView part) {
 }  // namespace
 
 void TextSlice::Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
-                    qsizetype preeditAt, const QString& preedit) {
+                    const Composition& composition) {
   for (qsizetype count = FirstGuess;; count *= 4) {
-    LayRange(text, start, Snapped(text, std::min(text.size(), start + count)), font, preeditAt, preedit);
+    LayRange(text, start, Snapped(text, std::min(text.size(), start + count)), font, composition);
     if (end_ == text.size() || Width() > width || count >= MostCharacters) return;
   }
 }
 
 void TextSlice::LayRange(const QString& text, qsizetype start, qsizetype end, const QFont& font,
-                         qsizetype preeditAt, const QString& preedit) {
+                         const Composition& composition) {
   start_ = start;
   end_ = end;
   layout_.clearLayout();
@@ -51,7 +51,15 @@ void TextSlice::LayRange(const QString& text, qsizetype start, qsizetype end, co
   option.setWrapMode(QTextOption::NoWrap);
   option.setTextDirection(direction_);
   layout_.setTextOption(option);
-  layout_.setPreeditArea(Holds(preeditAt) && !preedit.isEmpty() ? int(preeditAt - start) : -1, preedit);
+  const bool composing = Holds(composition.at) && !composition.text.isEmpty();
+  layout_.setPreeditArea(composing ? int(composition.at - start) : -1, composition.text);
+  QList<QTextLayout::FormatRange> formats;
+  if (composing)
+    for (QTextLayout::FormatRange range : composition.formats) {
+      range.start += int(composition.at - start);
+      formats.append(range);
+    }
+  layout_.setFormats(formats);
   layout_.setCacheEnabled(true);
   layout_.beginLayout();
   layout_.createLine();
@@ -101,7 +109,7 @@ qsizetype TextSlice::StartShowing(const QString& text, qsizetype end, const QFon
   TextSlice slice;
   slice.direction_ = direction_;
   for (qsizetype count = FirstGuess;; count *= 4) {
-    slice.LayRange(text, Snapped(text, std::max<qsizetype>(0, end - count)), end, font, -1, {});
+    slice.LayRange(text, Snapped(text, std::max<qsizetype>(0, end - count)), end, font, {});
     if (slice.start_ == 0 || slice.Width() > width || count >= MostCharacters) break;
   }
   const qreal right = slice.X(end);

@@ -14,10 +14,18 @@ namespace pondrel {
 // grows with the text's length. Indexes are positions in the whole text.
 class TextSlice {
  public:
+  // An input method's composition, shown at `at` with the method's formats
+  // (indexes in `formats` count from the composition's start).
+  struct Composition {
+    qsizetype at = -1;
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+  };
+
   // Lays out text from `start` until `width` pixels are covered or the text
-  // ends; `preedit` is an input method's composition shown at `preeditAt`.
+  // ends, with `composition` where it falls in that part.
   void Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
-           qsizetype preeditAt = -1, const QString& preedit = {});
+           const Composition& composition);
 
   // The paragraph direction mixed scripts are ordered by, the box's own.
   void SetDirection(Qt::LayoutDirection direction) { direction_ = direction; }
@@ -45,7 +53,7 @@ class TextSlice {
 
  private:
   void LayRange(const QString& text, qsizetype start, qsizetype end, const QFont& font,
-                qsizetype preeditAt, const QString& preedit);
+                const Composition& composition);
 
   QTextLayout layout_;
   qsizetype start_ = 0;

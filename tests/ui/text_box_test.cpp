@@ -4,7 +4,11 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDrag>
 #include <QMenu>
+#include <QMimeData>
+#include <QStyleHints>
+#include <QTextCharFormat>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -30,6 +34,62 @@ QString Megabyte() {
   text.reserve(1 << 20);
   for (int i = 0; text.size() < (1 << 20) - 1; ++i) text += QString::number(i) + u' ';
   return text + u'#';
+}
+
+int DragDistance() { return QGuiApplication::styleHints()->startDragDistance(); }
+
+// What an input method sends to show `text` as a composition with `formats`
+// (start, length, format within the composition).
+using ComposedFormats = QList<QInputMethodEvent::Attribute>;
+QInputMethodEvent Composition(const QString& text, const ComposedFormats& formats) {
+  return QInputMethodEvent(text, formats);
+}
+
+ComposedFormats Formatted(int start, int length, const QTextCharFormat& format) {
+  return {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, start, length, QVariant(format))};
+}
+
+QTextCharFormat Underlined(QTextCharFormat::UnderlineStyle style = QTextCharFormat::SingleUnderline) {
+  QTextCharFormat format;
+  format.setUnderlineStyle(style);
+  return format;
+}
+
+QTextCharFormat OnRed() {
+  QTextCharFormat format;
+  format.setBackground(Qt::red);
+  format.setForeground(Qt::white);
+  return format;
+}
+
+std::unique_ptr<QMimeData> PlainText(const QString& text) {
+  auto mime = std::make_unique<QMimeData>();
+  mime->setText(text);
+  return mime;
+}
+
+// Sends a drop as a drag from elsewhere or from the box would; a Shift drop
+// is proposed as a move, a Ctrl drop as a copy.
+bool Drop(TextBox* box, QPoint at, const QMimeData* mime, Qt::KeyboardModifiers modifiers = {}) {
+  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(box, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(box, &move);
+  QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(box, &drop);
+  return drop.isAccepted();
+}
+
+// The columns in which two pictures of the same size differ.
+QList<int> ChangedColumns(const QImage& before, const QImage& after) {
+  QList<int> columns;
+  for (int x = 0; x < before.width(); ++x)
+    for (int y = 0; y < before.height(); ++y)
+      if (before.pixel(x, y) != after.pixel(x, y)) {
+        columns.append(x);
+        break;
+      }
+  return columns;
 }
 
 QStringList EnabledEntries(QMenu* menu) {
@@ -61,6 +121,17 @@ class TextBoxTest : public ShellTest {
   void shouldAnswerTheAccessibleTextInterface();
   void shouldAnswerTheAccessibleTextInterfaceOfAMegabyte();
   void shouldAnswerInputMethodsNearTheCursor();
+  void shouldSelectAllOnATripleClick_data();
+  void shouldSelectAllOnATripleClick();
+  void shouldDrawTheCompositionWithItsFormats_data();
+  void shouldDrawTheCompositionWithItsFormats();
+  void shouldDragTheSelectionOnlyPastTheDragDistance_data();
+  void shouldDragTheSelectionOnlyPastTheDragDistance();
+  void shouldInsertDroppedTextAsOneStep_data();
+  void shouldInsertDroppedTextAsOneStep();
+  void shouldMoveTextDroppedFromItsOwnDrag_data();
+  void shouldMoveTextDroppedFromItsOwnDrag();
+  void shouldShowWhereADropWouldGo();
 
  private:
   TextBox* FocusedBox() {
@@ -390,6 +461,223 @@ void TextBoxTest::shouldAnswerInputMethodsNearTheCursor() {
   QApplication::sendEvent(box, &commit);
   QCOMPARE(box->text().mid(5000, 2), QStringLiteral("\u00E9") + Megabyte().at(5000));
   QCOMPARE(box->cursorPosition(), 5001);
+}
+
+void TextBoxTest::shouldSelectAllOnATripleClick_data() {
+  QTest::addColumn<int>("offset");    // pixels from the double-click to the third click
+  QTest::addColumn<int>("interval");  // the double-click interval in ms, or -1 for the platform's
+  QTest::addColumn<bool>("selectsAll");
+  QTest::newRow("at the same place") << 0 << -1 << true;
+  QTest::newRow("within the drag distance") << DragDistance() - 1 << -1 << true;
+  QTest::newRow("past the drag distance") << DragDistance() << -1 << false;
+  QTest::newRow("after the interval") << 0 << 0 << false;
+}
+
+// A third click soon after a double-click and near it selects the whole text;
+// otherwise it places the cursor as any click does.
+void TextBoxTest::shouldSelectAllOnATripleClick() {
+  QFETCH(int, offset);
+  QFETCH(int, interval);
+  QFETCH(bool, selectsAll);
+  QStyleHints* hints = QGuiApplication::styleHints();
+  const int platformInterval = hints->mouseDoubleClickInterval();
+  const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(platformInterval); });
+  if (interval >= 0) hints->setMouseDoubleClickInterval(interval);
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  box->setText(QStringLiteral("12 345 678 9"));
+  const QPoint word = PointBefore(box, 4);
+  const QPoint third = word + QPoint(offset, 0);
+  QTest::mouseDClick(box, Qt::LeftButton, {}, word);
+  QCOMPARE(box->selectedText(), QStringLiteral("345"));
+  QTest::mouseClick(box, Qt::LeftButton, {}, third);
+  if (selectsAll) {
+    QCOMPARE(box->selectedText(), box->text());
+  } else {
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->cursorPosition(), box->cursorPositionAt(third));
+  }
+}
+
+void TextBoxTest::shouldDrawTheCompositionWithItsFormats_data() {
+  QTest::addColumn<ComposedFormats>("formats");      // what the method sends the box
+  QTest::addColumn<ComposedFormats>("lineFormats");  // what a line edit is sent to look the same
+  QTest::newRow("no formats: underlined") << ComposedFormats{} << Formatted(0, 3, Underlined());
+  QTest::newRow("the method's underline") << Formatted(0, 3, Underlined()) << Formatted(0, 3, Underlined());
+  QTest::newRow("a wave under a part") << Formatted(1, 2, Underlined(QTextCharFormat::WaveUnderline))
+                                       << Formatted(1, 2, Underlined(QTextCharFormat::WaveUnderline));
+  QTest::newRow("the selected candidate")
+      << Formatted(0, 1, Underlined()) + Formatted(1, 2, OnRed())
+      << Formatted(0, 1, Underlined()) + Formatted(1, 2, OnRed());
+}
+
+// A composition in the middle of the text looks as in a line edit sent the
+// same formats, and not as the same characters typed.
+void TextBoxTest::shouldDrawTheCompositionWithItsFormats() {
+  QFETCH(ComposedFormats, formats);
+  QFETCH(ComposedFormats, lineFormats);
+  TextBox* box = Box(OpenForm(Form1));
+  QVERIFY(box);
+  box->clearFocus();
+  const QString text = QStringLiteral("12 78");
+  const QString composed = QStringLiteral("456");
+  box->setText(text);
+  box->setCursorPosition(3);
+  QInputMethodEvent composition = Composition(composed, formats);
+  QApplication::sendEvent(box, &composition);
+  QCOMPARE(box->text(), text);
+  const QImage picture = Picture(box);
+  QCOMPARE(picture, LineEditPicture(box, text, 3, -1, 0, [&](QLineEdit& line) {
+             QInputMethodEvent same = Composition(composed, lineFormats);
+             QApplication::sendEvent(&line, &same);
+           }));
+  const QString typed = QStringLiteral("12 45678");
+  QVERIFY(picture != LineEditPicture(box, typed, 6));
+}
+
+void TextBoxTest::shouldDragTheSelectionOnlyPastTheDragDistance_data() {
+  QTest::addColumn<int>("move");  // pixels the pointer moves with the button down
+  QTest::addColumn<bool>("drags");
+  QTest::newRow("no move") << 0 << false;
+  QTest::newRow("less than the drag distance") << DragDistance() - 1 << false;
+  QTest::newRow("the drag distance") << DragDistance() << true;
+}
+
+// A press on the selection and a move past the drag distance drags the
+// selected text, leaving the selection as it was; without such a move, the
+// release places the cursor. (The offscreen platform ends a drag at once,
+// before the box's drag is deleted, so the drag is still there to look at.)
+void TextBoxTest::shouldDragTheSelectionOnlyPastTheDragDistance() {
+  QFETCH(int, move);
+  QFETCH(bool, drags);
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  box->setText(QStringLiteral("12 345 678"));
+  box->setSelection(3, 3);
+  const QPoint press = PointBefore(box, 4);
+  QTest::mousePress(box, Qt::LeftButton, {}, press);
+  QCOMPARE(box->selectedText(), QStringLiteral("345"));
+  QTest::mouseMove(box, press + QPoint(move, 0));
+  const QDrag* drag = box->findChild<QDrag*>();
+  QCOMPARE(drag != nullptr, drags);
+  if (drag) {
+    QCOMPARE(drag->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(drag->mimeData()->text(), QStringLiteral("345"));
+  }
+  QTest::mouseRelease(box, Qt::LeftButton, {}, press + QPoint(move, 0));
+  QCOMPARE(box->text(), QStringLiteral("12 345 678"));
+  if (drags) {
+    QCOMPARE(box->selectedText(), QStringLiteral("345"));
+  } else {
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->cursorPosition(), box->cursorPositionAt(press + QPoint(move, 0)));
+  }
+}
+
+void TextBoxTest::shouldInsertDroppedTextAsOneStep_data() {
+  QTest::addColumn<QString>("dropped");
+  QTest::addColumn<int>("at");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::newRow("a number") << QStringLiteral("99") << 3 << Qt::KeyboardModifiers{};
+  QTest::newRow("at the start") << QStringLiteral("-") << 0 << Qt::KeyboardModifiers{};
+  QTest::newRow("proposed as a move") << QStringLiteral("5") << 7 << Qt::KeyboardModifiers{Qt::ShiftModifier};
+  QTest::newRow("a megabyte") << Megabyte() << 3 << Qt::KeyboardModifiers{};
+}
+
+// Text dragged from elsewhere goes in at the pointer, whole, selected, and
+// one undo takes it out; the selection the box had is kept out of it.
+void TextBoxTest::shouldInsertDroppedTextAsOneStep() {
+  QFETCH(QString, dropped);
+  QFETCH(int, at);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  const QString text = QStringLiteral("12 345 678");
+  box->setText(text);
+  box->setSelection(8, 2);
+  const auto mime = PlainText(dropped);
+  QVERIFY(Drop(box, PointBefore(box, at), mime.get(), modifiers));
+  QCOMPARE(box->text(), QString(text).insert(at, dropped));
+  QCOMPARE(box->selectionStart(), at);
+  QCOMPARE(box->selectionLength(), dropped.size());
+  box->undo();
+  QCOMPARE(box->text(), text);
+  QVERIFY(!box->isUndoAvailable());
+}
+
+void TextBoxTest::shouldMoveTextDroppedFromItsOwnDrag_data() {
+  QTest::addColumn<int>("at");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("selectionStart");
+  QTest::newRow("moved forward") << 8 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "12  634578" << 5;
+  QTest::newRow("moved back") << 1 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "13452  678" << 1;
+  QTest::newRow("onto itself") << 4 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "12 345 678" << 3;
+  QTest::newRow("at the selection's end") << 6 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "12 345 678" << 3;
+  QTest::newRow("copied with Ctrl") << 0 << Qt::KeyboardModifiers{Qt::ControlModifier} << "34512 345 678" << 0;
+}
+
+// The box's own drag dropped back onto it moves the selected text there,
+// or copies it with Ctrl, and one undo puts the text back as it was.
+void TextBoxTest::shouldMoveTextDroppedFromItsOwnDrag() {
+  QFETCH(int, at);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  TextBox* box = FocusedBox();
+  QVERIFY(box);
+  const QString text = QStringLiteral("12 345 678");
+  box->setText(text);
+  box->setSelection(3, 3);
+  const QPoint press = PointBefore(box, 4);
+  const QPoint target = PointBefore(box, at);
+  QTest::mousePress(box, Qt::LeftButton, {}, press);
+  QTest::mouseMove(box, press + QPoint(DragDistance(), 0));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, press + QPoint(DragDistance(), 0));
+  const QDrag* drag = box->findChild<QDrag*>();
+  QVERIFY(drag);
+  QVERIFY(Drop(box, target, drag->mimeData(), modifiers));
+  QTEST(box->text(), "text");
+  QCOMPARE(box->selectedText(), QStringLiteral("345"));
+  QTEST(box->selectionStart(), "selectionStart");
+  if (box->text() != text) {
+    box->undo();
+    QCOMPARE(box->text(), text);
+  }
+  QVERIFY(!box->isUndoAvailable());
+}
+
+// While text is dragged over the box, a cursor stands where it would go,
+// and no longer once it leaves; plain data without text is refused.
+void TextBoxTest::shouldShowWhereADropWouldGo() {
+  TextBox* box = Box(OpenForm(Form1));
+  QVERIFY(box);
+  box->clearFocus();
+  box->setText(QStringLiteral("12 345 678"));
+  const QImage before = Picture(box);
+  const auto mime = PlainText(QStringLiteral("9"));
+  const QPoint at = PointBefore(box, 6);
+  QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(box, &enter);
+  QVERIFY(enter.isAccepted());
+  QDragMoveEvent move(at, Qt::CopyAction, mime.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(box, &move);
+  QVERIFY(move.isAccepted());
+  const QList<int> changed = ChangedColumns(before, Picture(box));
+  QVERIFY(!changed.isEmpty());
+  const int x = box->characterRect(6).left();
+  QVERIFY2(changed.first() >= x - 2 && changed.last() <= x + 2,
+           qPrintable(QStringLiteral("cursor drawn in columns %1-%2, not at %3").arg(changed.first()).arg(changed.last()).arg(x)));
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(box, &leave);
+  QCOMPARE(Picture(box), before);
+
+  QMimeData other;
+  other.setData(QStringLiteral("application/octet-stream"), QByteArray("9"));
+  QDragMoveEvent refused(at, Qt::CopyAction, &other, Qt::LeftButton, {});
+  QApplication::sendEvent(box, &refused);
+  QVERIFY(!refused.isAccepted());
+  QCOMPARE(Picture(box), before);
+  QVERIFY(!Drop(box, at, &other));
+  QCOMPARE(box->text(), QStringLiteral("12 345 678"));
 }
 
 }  // namespace pondrel

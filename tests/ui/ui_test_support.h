@@ -73,9 +73,10 @@ inline QImage Picture(QWidget* widget) {
 
 // What a QLineEdit in the box's place, with its font and colours and without
 // the focus, draws for `text` with the cursor at `cursor` and the selection
-// from `selectionStart` (none when negative): the look the box keeps.
+// from `selectionStart` (none when negative), after `then` if given: the look
+// the box keeps.
 inline QImage LineEditPicture(TextBox* box, const QString& text, int cursor, int selectionStart = -1,
-                              int selectionLength = 0) {
+                              int selectionLength = 0, const std::function<void(QLineEdit&)>& then = {}) {
   // A sibling in the same active window, so that both draw with the same palette group.
   QLineEdit line(box->parentWidget());
   line.setFocusPolicy(Qt::NoFocus);
@@ -86,6 +87,7 @@ inline QImage LineEditPicture(TextBox* box, const QString& text, int cursor, int
   line.setText(text);
   line.setCursorPosition(cursor);
   if (selectionStart >= 0) line.setSelection(selectionStart, selectionLength);
+  if (then) then(line);
   line.show();
   return Picture(&line);
 }
