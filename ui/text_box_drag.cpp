@@ -48,7 +48,8 @@ void TextBox::dropEvent(QDropEvent* event) {
   if (!mime->hasText()) return event->ignore();
   const qsizetype at = cursorPositionAt(event->position().toPoint());
   event->acceptProposedAction();
-  const bool own = drag_ && mime == drag_->mimeData();
+  // The box's own drag, told by its source or, where a platform gives none, by its data.
+  const bool own = event->source() == this || (drag_ && mime == drag_->mimeData());
   if (own && event->dropAction() == Qt::MoveAction) return MoveSelectionTo(at);
   const QString dropped = mime->text();
   Edit(at, 0, dropped, Kind::Other);
