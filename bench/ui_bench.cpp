@@ -7,11 +7,16 @@
 //   SetText: QLineEdit::setText of a short number, the least a click can do;
 // and, to tell the toolkit's share of a click from the program's, the same
 // click on a plain button of the reference window (ClickReferenceButton).
+// A megabyte dropped onto the box (DropMegabyte) is held to the same
+// megabyte pasted by Ctrl+V (PasteMegabyte): both insert the text once.
 // Run: build/release/bench/ui_bench  (ratios are printed after the table)
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -108,6 +113,57 @@ void SetText(benchmark::State& state) {
   Settle();
 }
 
+const QString& Megabyte() {
+  static const QString text = QStringLiteral("1234567890").repeated(1 << 17).left(1 << 20);
+  return text;
+}
+
+// Each round puts the megabyte into "12 345" at the same place and takes it out again, untimed.
+template <typename Insert>
+void InsertMegabyte(benchmark::State& state, Insert insert) {
+  Shell shell;
+  shell.ShowForm(FormId::Form1);
+  auto* box = shell.Window(FormId::Form1)->findChild<TextBox*>(QStringLiteral("Text1"));
+  box->setFocus();
+  box->setText(QStringLiteral("12 345"));
+  Settle();
+  for (auto _ : state) {
+    insert(box);
+    Settle();
+    state.PauseTiming();
+    const bool inserted = box->text().size() == Megabyte().size() + 6;
+    box->undo();
+    Settle();
+    state.ResumeTiming();
+    if (!inserted) {
+      state.SkipWithError("the megabyte did not go in");
+      break;
+    }
+  }
+}
+
+void DropMegabyte(benchmark::State& state) {
+  QMimeData mime;
+  mime.setText(Megabyte());
+  InsertMegabyte(state, [&mime](TextBox* box) {
+    // The application takes a drop only where a drag entered.
+    const QPoint at = box->characterRect(3).topLeft();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &drop);
+  });
+}
+
+void PasteMegabyte(benchmark::State& state) {
+  QGuiApplication::clipboard()->setText(Megabyte());
+  InsertMegabyte(state, [](TextBox* box) {
+    box->setCursorPosition(3);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  });
+  QGuiApplication::clipboard()->clear();
+}
+
 BENCHMARK(Switch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ConversionClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildReferenceWindow, , ReferenceLayout::Mass)
@@ -118,16 +174,19 @@ BENCHMARK_CAPTURE(BuildReferenceWindow, , ReferenceLayout::Length)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ClickReferenceButton)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DropMegabyte)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PasteMegabyte)->Unit(benchmark::kMicrosecond);
 
 // Figures without goals here: the switch also deletes a window, and what a
 // click may cost is set by nothing. bench/startup holds the switch to its goal
-// on a real X server.
+// on a real X server. A drop, inserting once as a paste does, has one.
 std::vector<Ratio> Ratios() {
   return {
       {"Switch", "BuildReferenceWindow", 1},          {"Switch", "BuildReferenceLengthWindow", 1},
       {"Switch", "SetText", 1},
       {"ConversionClick", "BuildReferenceWindow", 1}, {"ConversionClick", "SetText", 1},
       {"ConversionClick", "ClickReferenceButton", 1},
+      {"DropMegabyte", "PasteMegabyte", 1, 2},
   };
 }
 
