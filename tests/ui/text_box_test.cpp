@@ -36,6 +36,8 @@ QString Megabyte() {
   return text + u'#';
 }
 
+QString Words() { return QStringLiteral("12 345 678"); }
+
 int DragDistance() { return QGuiApplication::styleHints()->startDragDistance(); }
 
 // What an input method sends to show `text` as a composition with `formats`
@@ -137,6 +139,14 @@ class TextBoxTest : public ShellTest {
   TextBox* FocusedBox() {
     TextBox* box = Box(OpenForm(Form1));
     if (box) box->setFocus();
+    return box;
+  }
+  // A focused box holding Words() with `length` characters selected from `start`.
+  TextBox* BoxSelecting(int start, int length) {
+    TextBox* box = FocusedBox();
+    if (!box) return nullptr;
+    box->setText(Words());
+    box->setSelection(start, length);
     return box;
   }
 };
@@ -550,10 +560,8 @@ void TextBoxTest::shouldDragTheSelectionOnlyPastTheDragDistance_data() {
 void TextBoxTest::shouldDragTheSelectionOnlyPastTheDragDistance() {
   QFETCH(int, move);
   QFETCH(bool, drags);
-  TextBox* box = FocusedBox();
+  TextBox* box = BoxSelecting(3, 3);
   QVERIFY(box);
-  box->setText(QStringLiteral("12 345 678"));
-  box->setSelection(3, 3);
   const QPoint press = PointBefore(box, 4);
   QTest::mousePress(box, Qt::LeftButton, {}, press);
   QCOMPARE(box->selectedText(), QStringLiteral("345"));
@@ -565,7 +573,7 @@ void TextBoxTest::shouldDragTheSelectionOnlyPastTheDragDistance() {
     QCOMPARE(drag->mimeData()->text(), QStringLiteral("345"));
   }
   QTest::mouseRelease(box, Qt::LeftButton, {}, press + QPoint(move, 0));
-  QCOMPARE(box->text(), QStringLiteral("12 345 678"));
+  QCOMPARE(box->text(), Words());
   if (drags) {
     QCOMPARE(box->selectedText(), QStringLiteral("345"));
   } else {
@@ -590,11 +598,9 @@ void TextBoxTest::shouldInsertDroppedTextAsOneStep() {
   QFETCH(QString, dropped);
   QFETCH(int, at);
   QFETCH(Qt::KeyboardModifiers, modifiers);
-  TextBox* box = FocusedBox();
+  TextBox* box = BoxSelecting(8, 2);
   QVERIFY(box);
-  const QString text = QStringLiteral("12 345 678");
-  box->setText(text);
-  box->setSelection(8, 2);
+  const QString text = Words();
   const auto mime = PlainText(dropped);
   QVERIFY(Drop(box, PointBefore(box, at), mime.get(), modifiers));
   QCOMPARE(box->text(), QString(text).insert(at, dropped));
@@ -622,11 +628,9 @@ void TextBoxTest::shouldMoveTextDroppedFromItsOwnDrag_data() {
 void TextBoxTest::shouldMoveTextDroppedFromItsOwnDrag() {
   QFETCH(int, at);
   QFETCH(Qt::KeyboardModifiers, modifiers);
-  TextBox* box = FocusedBox();
+  TextBox* box = BoxSelecting(3, 3);
   QVERIFY(box);
-  const QString text = QStringLiteral("12 345 678");
-  box->setText(text);
-  box->setSelection(3, 3);
+  const QString text = Words();
   const QPoint press = PointBefore(box, 4);
   const QPoint target = PointBefore(box, at);
   QTest::mousePress(box, Qt::LeftButton, {}, press);
