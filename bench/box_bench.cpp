@@ -71,7 +71,7 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// "0." and then digits, as the long pastes were.
+// "0." and then digits: a long number, the worst case for reading a paste.
 QString Digits(qsizetype count) {
   QString text = QStringLiteral("0.") + QStringLiteral("1234567890").repeated(count / 10 + 1);
   text.truncate(count);
