@@ -182,10 +182,6 @@ std::optional<double> ReadRadix(std::string_view text, int radix) {
   return value;
 }
 
-}  // namespace
-
-namespace {
-
 std::optional<double> ReadCompact(std::string_view compact) {
   if (compact.size() >= 2 && compact[0] == '&') {
     if (Upper(compact[1]) == 'H') return ReadRadix(compact.substr(2), 16);

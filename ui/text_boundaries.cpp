@@ -11,21 +11,21 @@ constexpr qsizetype Context = 64;
 constexpr qsizetype FirstReach = 256;
 constexpr qsizetype FarthestReach = qsizetype{1} << 16;
 
-qsizetype Snapped(const QString& text, qsizetype index) {
-  if (index > 0 && index < text.size() && text.at(index).isLowSurrogate()) return index - 1;
-  return index;
-}
-
 bool Wanted(const QTextBoundaryFinder& finder, QTextBoundaryFinder::BoundaryReasons reasons) {
   return reasons == QTextBoundaryFinder::BoundaryReasons{} || (finder.boundaryReasons() & reasons);
 }
 
 }  // namespace
 
+qsizetype CodePointStart(const QString& text, qsizetype index) {
+  if (index > 0 && index < text.size() && text.at(index).isLowSurrogate()) return index - 1;
+  return index;
+}
+
 qsizetype NextBoundary(const QString& text, qsizetype position, QTextBoundaryFinder::BoundaryType type,
                        QTextBoundaryFinder::BoundaryReasons reasons) {
   if (position >= text.size()) return text.size();
-  const qsizetype from = Snapped(text, std::max<qsizetype>(0, position - Context));
+  const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, position - Context));
   for (qsizetype reach = FirstReach;; reach *= 4) {
     const qsizetype to = std::min(text.size(), position + reach);
     QTextBoundaryFinder finder(type, QStringView(text).sliced(from, to - from));
@@ -41,9 +41,9 @@ qsizetype PreviousBoundary(const QString& text, qsizetype position,
                            QTextBoundaryFinder::BoundaryType type,
                            QTextBoundaryFinder::BoundaryReasons reasons) {
   if (position <= 0) return 0;
-  const qsizetype to = Snapped(text, std::min(text.size(), position + Context));
+  const qsizetype to = CodePointStart(text, std::min(text.size(), position + Context));
   for (qsizetype reach = FirstReach;; reach *= 4) {
-    const qsizetype from = Snapped(text, std::max<qsizetype>(0, position - reach));
+    const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, position - reach));
     QTextBoundaryFinder finder(type, QStringView(text).sliced(from, to - from));
     finder.setPosition(position - from);
     for (qsizetype at = finder.toPreviousBoundary(); at != -1; at = finder.toPreviousBoundary()) {

@@ -5,6 +5,10 @@
 
 namespace pondrel {
 
+// `index`, or the index before it when it falls between the two halves of a
+// surrogate pair.
+qsizetype CodePointStart(const QString& text, qsizetype index);
+
 // Character, word and sentence boundaries in a text of any length, found in
 // a window around the position that grows only until a boundary is in it,
 // never over the whole text.

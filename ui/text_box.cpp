@@ -238,9 +238,7 @@ void TextBox::SelectWordAt(qsizetype position) {
 
 // What an input method sees: the text near the cursor, never all of a long one.
 qsizetype TextBox::SurroundingStart() const {
-  qsizetype start = std::max<qsizetype>(0, cursor_ - SurroundingReach);
-  if (start > 0 && text_.at(start).isLowSurrogate()) --start;
-  return start;
+  return CodePointStart(text_, std::max<qsizetype>(0, cursor_ - SurroundingReach));
 }
 qsizetype TextBox::SurroundingEnd() const {
   qsizetype end = std::min(Length(), cursor_ + SurroundingReach);

@@ -15,6 +15,8 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "text_boundaries.h"
+
 namespace pondrel {
 namespace {
 
@@ -322,8 +324,7 @@ void TextBox::Relayout() {
   // As in a line edit, the cursor may stand at the last pixel, not beyond.
   const qreal width = TextArea().width() - 1;
   slice_.SetDirection(layoutDirection());
-  qsizetype first = std::min(slice_.Start(), Length());
-  if (first > 0 && first < Length() && text_.at(first).isLowSurrogate()) --first;
+  qsizetype first = CodePointStart(text_, std::min(slice_.Start(), Length()));
   if (cursor_ <= first) {
     first = cursor_;
     shift_ = 0;

@@ -5,6 +5,8 @@
 #include <QTextLine>
 #include <algorithm>
 
+#include "text_boundaries.h"
+
 namespace pondrel {
 namespace {
 
@@ -12,12 +14,6 @@ namespace {
 // until they do; the cap bounds the cost for texts of zero-width characters.
 constexpr qsizetype FirstGuess = 64;
 constexpr qsizetype MostCharacters = qsizetype{1} << 16;
-
-// Never between the two halves of a surrogate pair.
-qsizetype Snapped(const QString& text, qsizetype index) {
-  if (index > 0 && index < text.size() && text.at(index).isLowSurrogate()) return index - 1;
-  return index;
-}
 
 // As a line edit shows them: control characters and line breaks as blanks,
 // so that no font draws boxes for them.
@@ -35,7 +31,7 @@ QString Displayed(QStringView part) {
 void TextSlice::Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
                     const Composition& composition) {
   for (qsizetype count = FirstGuess;; count *= 4) {
-    LayRange(text, start, Snapped(text, std::min(text.size(), start + count)), font, composition);
+    LayRange(text, start, CodePointStart(text, std::min(text.size(), start + count)), font, composition);
     if (end_ == text.size() || Width() > width || count >= MostCharacters) return;
   }
 }
@@ -109,7 +105,7 @@ qsizetype TextSlice::StartShowing(const QString& text, qsizetype end, const QFon
   TextSlice slice;
   slice.direction_ = direction_;
   for (qsizetype count = FirstGuess;; count *= 4) {
-    slice.LayRange(text, Snapped(text, std::max<qsizetype>(0, end - count)), end, font, {});
+    slice.LayRange(text, CodePointStart(text, std::max<qsizetype>(0, end - count)), end, font, {});
     if (slice.start_ == 0 || slice.Width() > width || count >= MostCharacters) break;
   }
   const qreal right = slice.X(end);
