@@ -7,9 +7,9 @@ namespace pondrel {
 // Sets up what the process shares between its windows, once and in order:
 // the windows' palette, the logo, how assistive tools see a clickable label
 // and the text box, the font stand-ins, a proportional default font and the
-// desktop identity. The pictures themselves are
-// resources that the build registers before main. Call it before the first
-// window opens; later calls do nothing.
+// desktop identity. The pictures themselves are resources that the build
+// registers before main. Call it before the first window opens; later calls
+// do nothing.
 void InstallProcessState();
 
 // The palettes that Qt keeps for the window class (white) and the menu bar
