@@ -14,9 +14,9 @@ namespace {
 // What an input method sees of the text on either side of the cursor.
 constexpr qsizetype SurroundingReach = 1024;
 
-QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
-
 }  // namespace
+
+QClipboard* TextBox::Clipboard() { return QGuiApplication::clipboard(); }
 
 TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);

@@ -12,6 +12,7 @@
 #include "text_box_history.h"
 #include "text_slice.h"
 
+class QClipboard;
 class QDrag;
 class QMenu;
 class QStyleOptionFrame;
@@ -105,6 +106,7 @@ class TextBox : public QWidget {
     void (*run)(TextBox& box);
   };
   static std::span<const KeyCommand> KeyCommands();
+  static QClipboard* Clipboard();
 
   void Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind);
   void Replace(qsizetype position, const QString& removed, const QString& inserted, qsizetype cursor);

@@ -24,8 +24,6 @@ namespace {
 constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
 
-QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
-
 // Ctrl or Alt alone make a chord, not a character; both together are AltGr.
 bool IsChord(Qt::KeyboardModifiers modifiers) {
   const Qt::KeyboardModifiers chord = modifiers & (Qt::ControlModifier | Qt::AltModifier);
