@@ -162,12 +162,7 @@ void ConversionWindowsTest::shouldClearTheBox() {
   auto* box = Box(window);
   QVERIFY(box);
   QTest::keyClicks(box, "42");
-  if (QAction* action = Action(window, control))
-    action->trigger();
-  else if (QWidget* widget = Child(window, control))
-    QTest::mouseClick(widget, Qt::LeftButton);
-  else
-    QFAIL("no such control");
+  QVERIFY2(Click(window, control), "no such control");
   QTEST(box->text(), "cleared");
   QCOMPARE(shell_->Window(Form3), nullptr);
 }

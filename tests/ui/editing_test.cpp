@@ -36,23 +36,6 @@ bool Focus(QWidget* window, const QString& control) {
   return QApplication::focusWidget() == widget;
 }
 
-// Opens the window and types into its box, as a user clicking into it does.
-FormWindow* OpenAndType(Shell& shell, FormId form, const QString& typed) {
-  FormWindow* window = Open(shell, form);
-  TextBox* box = Box(window);
-  if (!box) return nullptr;
-  QTest::mouseClick(box, Qt::LeftButton);
-  QTest::keyClicks(box, typed);
-  return window;
-}
-
-// An entry of Qt's own context menu of the box, by its caption ("&Undo").
-QAction* StandardAction(QMenu& menu, const QString& caption) {
-  for (QAction* action : menu.actions())
-    if (action->text().section(QLatin1Char('\t'), 0, 0) == caption) return action;
-  return nullptr;
-}
-
 }  // namespace
 
 class EditingTest : public ShellTest {
@@ -181,10 +164,8 @@ void EditingTest::shouldFollowTheHistoryInTheContextMenu() {
 
 // A window opens with an empty box and nothing to undo, also after a close.
 void EditingTest::shouldStartAReopenedWindowWithNoHistory() {
-  FormWindow* window = OpenForm(Form5);
+  FormWindow* window = OpenAndType(*shell_, Form5, QStringLiteral("1"));
   QVERIFY(Box(window));
-  QTest::mouseClick(Box(window), Qt::LeftButton);
-  QTest::keyClicks(Box(window), "1");
   QVERIFY(Click(window, "Command9"));
   QVERIFY(Box(window)->isUndoAvailable());
   shell_->UnloadForm(Form5);

@@ -81,9 +81,7 @@ bool UndoFromContextMenu(TextBox* box) {
   QApplication::sendEvent(box, &request);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (!menu) return false;
-  QAction* undo = nullptr;
-  for (QAction* action : menu->actions())
-    if (action->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String("&Undo")) undo = action;
+  QAction* undo = StandardAction(*menu, "&Undo");
   if (undo) undo->trigger();
   menu->close();
   return undo != nullptr;
@@ -163,11 +161,9 @@ void ScreenReaderTest::shouldTellTheTextThatUndoBringsBack() {
   QFETCH(QString, control);
   QFETCH(QString, typed);
   QFETCH(bool, fromMenu);
-  FormWindow* window = Open(*shell_, form);
+  FormWindow* window = OpenAndType(*shell_, form, typed);
   TextBox* box = Box(window);
   QVERIFY(box);
-  QTest::mouseClick(box, Qt::LeftButton);
-  QTest::keyClicks(box, typed);
   QVERIFY(Click(window, control));
   QString copy = box->text();
   QVERIFY(copy != typed);

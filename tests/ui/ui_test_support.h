@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -98,6 +99,24 @@ inline QAction* Action(QWidget* window, const QString& name) {
 
 // The text box of a conversion window.
 inline TextBox* Box(QWidget* window) { return Child<TextBox>(window, "Text1"); }
+
+// Opens the window and types into its box, as a user clicking into it does;
+// nullptr if it has no box.
+inline FormWindow* OpenAndType(Shell& shell, FormId form, const QString& typed) {
+  FormWindow* window = Open(shell, form);
+  TextBox* box = Box(window);
+  if (!box) return nullptr;
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClicks(box, typed);
+  return window;
+}
+
+// An entry of Qt's own context menu of the box, by its caption ("&Undo").
+inline QAction* StandardAction(QMenu& menu, const QString& caption) {
+  for (QAction* action : menu.actions())
+    if (action->text().section(QLatin1Char('\t'), 0, 0) == caption) return action;
+  return nullptr;
+}
 
 // Clicks a control or chooses a menu entry by its name; false if there is none.
 inline bool Click(QWidget* window, const QString& control) {
