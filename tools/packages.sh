@@ -1,4 +1,4 @@
-# The Debian packages each command needs; sourced by tools/run and tools/test.
+# The Debian packages each command needs; sourced by the tools/ scripts.
 # fonts-dejavu-core gives the toolkit a proportional default face; Liberation
 # and Dancing Script stand in for the faces that the windows name.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin fonts-dejavu-core
@@ -9,3 +9,7 @@ RUN_PACKAGES=(qt6-wayland)
 # The tests also lay the windows out in the default faces that desktops use.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
   xvfb xauth dbus at-spi2-core fonts-noto-core fonts-cantarell)
+# What tools/check-packaging needs beyond a build: the validators, lintian,
+# hardening-check (devscripts), and weston to start the packaged program on.
+PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file binutils gzip devscripts
+  weston "${RUN_PACKAGES[@]}")
