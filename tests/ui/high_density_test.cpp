@@ -5,11 +5,12 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
+#include "drawn_text.h"
 #include "ui_test_support.h"
 
 namespace pondrel {
@@ -42,13 +43,8 @@ bool PictureShowsWhole(const QLabel& picture, const QRect& inner) {
 // The caption's wrapped extent, laid out in the button's contents as WrapButton
 // draws it, within the button; the painter clips whatever lies outside.
 bool CaptionFits(const QAbstractButton& button) {
-  QStyleOptionButton option;
-  option.initFrom(&button);
-  const QRect area =
-      button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-  const QRect text = button.fontMetrics().boundingRect(
-      area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button.text());
-  return button.rect().contains(text);
+  const std::optional<DrawnText> drawn = DrawnTextOf(button);
+  return drawn && drawn->bounds.contains(TextRect(button.font(), *drawn));
 }
 
 // A label's rectangle may reach past the inner area too (the length window's
@@ -68,7 +64,6 @@ class HighDensityTest : public ShellTest {
   HighDensityTest() : ShellTest(Start::AsTheProgram) {}
 
  private slots:
-
   void shouldDrawTheLogoFromItsDoubleSizePicture_data();
   void shouldDrawTheLogoFromItsDoubleSizePicture();
   void shouldDrawTheIconFromItsDoubleSizePicture_data();
