@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QTest>
-#include <memory>
 #include <optional>
 #include <string_view>
 

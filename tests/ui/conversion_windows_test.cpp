@@ -7,8 +7,6 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <algorithm>
-#include <memory>
 
 #include "conversion.h"
 #include "ui_test_support.h"

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
-#include <memory>
 
 #include "ui_test_support.h"
 

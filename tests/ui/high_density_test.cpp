@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
-#include <memory>
 #include <optional>
 
 #include "drawn_text.h"

@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QTest>
 #include <algorithm>
-#include <memory>
 
 #include "conversion.h"
 #include "ui_test_support.h"

@@ -16,7 +16,6 @@
 #include <QAbstractButton>
 #include <QTest>
 #include <fstream>
-#include <memory>
 
 #include "ui_test_support.h"
 

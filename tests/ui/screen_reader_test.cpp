@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
-#include <memory>
 #include <utility>
 #include <vector>
 

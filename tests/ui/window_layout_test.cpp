@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
-#include <algorithm>
-#include <memory>
 
 #include "ui_test_support.h"
 
