@@ -1,8 +1,9 @@
 # Debian's hardening, as dpkg-buildflags gives it with hardening=+all: the
 # stack protector, _FORTIFY_SOURCE, format checks, full RELRO with BIND_NOW,
-# and position-independent executables; also stack clash protection and
-# control-flow protection, which newer dpkg releases add on amd64 and
-# hardening-check looks for already. _FORTIFY_SOURCE needs optimisation,
+# and position-independent executables; also stack clash protection, which
+# newer dpkg releases add on amd64 and hardening-check looks for already.
+# Control-flow protection is left out: Debian 12's C library start files have
+# none, so the program could not carry it. _FORTIFY_SOURCE needs optimisation,
 # so Debug builds go without it; the sanitizer presets turn all of it off, as
 # the sanitizers replace the very functions that _FORTIFY_SOURCE checks.
 option(PONDREL_HARDENING "Build with Debian's hardening flags (dpkg-buildflags)" ON)
