@@ -1,22 +1,18 @@
 #include "text_box.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QInputMethod>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
 #include <algorithm>
 
-#include "text_boundaries.h"
+#include "context_menu.h"
+#include "key_commands.h"
 
 namespace pondrel {
-namespace {
-
-// What an input method sees of the text on either side of the cursor.
-constexpr qsizetype SurroundingReach = 1024;
-
-}  // namespace
-
-QClipboard* TextBox::Clipboard() { return QGuiApplication::clipboard(); }
 
 TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -26,113 +22,32 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   setBackgroundRole(QPalette::Base);
   setCursor(Qt::IBeamCursor);
   setAcceptDrops(true);
-  Relayout();
+  connect(&line_, &LineControl::textReplaced, this, &TextBox::TextReplaced);
+  connect(&line_, &LineControl::selectionSet, this, &TextBox::SelectionSet);
+  connect(&line_, &LineControl::textEdited, this, [this] { emit textEdited(line_.Text()); });
+  view_.Relayout();
 }
 
-void TextBox::setText(const QString& text) {
-  history_.Clear();
-  const QString old = text_;  // shared, not copied; Replace takes text_'s place
-  Replace(0, old, text, text.size());
-}
-
-void TextBox::insert(const QString& text) {
-  Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Other);
-}
-
-void TextBox::clear() {
-  selectAll();
-  del();
-}
-
-void TextBox::setCursorPosition(int position) {
-  MoveCursor(std::clamp<qsizetype>(position, 0, Length()), false);
-}
-
-QString TextBox::selectedText() const {
-  return text_.mid(SelectionFrom(), SelectionTo() - SelectionFrom());
-}
-
-int TextBox::selectionStart() const { return hasSelectedText() ? int(SelectionFrom()) : -1; }
-int TextBox::selectionEnd() const { return hasSelectedText() ? int(SelectionTo()) : -1; }
+int TextBox::selectionStart() const { return hasSelectedText() ? int(line_.SelectionFrom()) : -1; }
+int TextBox::selectionEnd() const { return hasSelectedText() ? int(line_.SelectionTo()) : -1; }
 int TextBox::selectionLength() const {
-  return hasSelectedText() ? int(SelectionTo() - SelectionFrom()) : -1;
+  return hasSelectedText() ? int(line_.SelectionTo() - line_.SelectionFrom()) : -1;
 }
 
-void TextBox::setSelection(int start, int length) {
-  const qsizetype anchor = std::clamp<qsizetype>(start, 0, Length());
-  Select(anchor, std::clamp<qsizetype>(anchor + length, 0, Length()));
-}
+QMenu* TextBox::createStandardContextMenu() { return MakeContextMenu(this, line_); }
 
-void TextBox::selectAll() { Select(0, Length()); }
-void TextBox::deselect() { Select(cursor_, cursor_); }
-
-void TextBox::copy() const {
-  if (hasSelectedText()) Clipboard()->setText(selectedText());
-}
-
-void TextBox::cut() {
-  if (!hasSelectedText()) return;
-  copy();
-  del();
-}
-
-void TextBox::paste() {
-  const QString pasted = Clipboard()->text();
-  if (!pasted.isEmpty() || hasSelectedText()) insert(pasted);
-}
-
-void TextBox::del() {
-  if (hasSelectedText()) return Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), {}, Kind::Other);
-  EraseForward(NextCharacter(cursor_), Kind::Delete);
-}
-
-void TextBox::undo() {
-  if (const std::optional<TextEdit> edit = history_.Undo()) ApplyHistory(*edit, false);
-}
-
-void TextBox::redo() {
-  if (const std::optional<TextEdit> edit = history_.Redo()) ApplyHistory(*edit, true);
-}
-
-// A user's edit: recorded for undo, then made; the cursor ends after the inserted text.
-void TextBox::Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind) {
-  if (length == 0 && inserted.isEmpty()) return;
-  TextEdit edit{position, text_.mid(position, length), inserted};
-  Replace(position, edit.removed, inserted, position + inserted.size());
-  history_.Record(std::move(edit), kind);
-  emit textEdited(text_);
-}
-
-void TextBox::ApplyHistory(const TextEdit& edit, bool forward) {
-  const QString& removed = forward ? edit.removed : edit.inserted;
-  const QString& inserted = forward ? edit.inserted : edit.removed;
-  Replace(edit.position, removed, inserted, edit.position + inserted.size());
-  emit textEdited(text_);
-}
-
-// Every change of the text passes here. A whole text replaced is shared with
-// the caller (and so with the undo history), never copied.
-void TextBox::Replace(qsizetype position, const QString& removed, const QString& inserted,
-                      qsizetype cursor) {
-  const qsizetype tail = Length() - position - removed.size();
-  if (position == 0 && tail == 0) {
-    text_ = inserted;
-  } else if (position < tail) {
-    // Nearer the start, the head moves instead of the tail: a QString drops
-    // characters at its front and takes new ones there without moving the rest.
-    const QString head = text_.left(position) + inserted;
-    text_.remove(0, position + removed.size());
-    text_.prepend(head);
-  } else {
-    text_.replace(position, removed.size(), inserted);
-  }
-  const qsizetype oldAnchor = anchor_;
-  const qsizetype oldCursor = cursor_;
-  anchor_ = cursor_ = cursor;
-  Relayout();
+void TextBox::TextReplaced(qsizetype position, const QString& removed, const QString& inserted,
+                           qsizetype oldAnchor, qsizetype oldCursor) {
+  view_.Relayout();
   ShowCursor();
   TellTextChange(position, removed, inserted);
-  emit textChanged(text_);
+  emit textChanged(line_.Text());
+  TellSelection(oldAnchor, oldCursor);
+}
+
+void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor) {
+  view_.Relayout();
+  ShowCursor();
   TellSelection(oldAnchor, oldCursor);
 }
 
@@ -150,31 +65,17 @@ void TextBox::TellTextChange(qsizetype position, const QString& removed, const Q
   }
 }
 
-void TextBox::MoveCursor(qsizetype position, bool select) {
-  Select(select ? anchor_ : position, position);
-}
-
-void TextBox::Select(qsizetype anchor, qsizetype cursor) {
-  const qsizetype oldAnchor = anchor_;
-  const qsizetype oldCursor = cursor_;
-  anchor_ = anchor;
-  cursor_ = cursor;
-  history_.Close();
-  Relayout();
-  ShowCursor();
-  TellSelection(oldAnchor, oldCursor);
-}
-
 // The signals, the accessibility events and the input method, after the
 // cursor or the selection may have moved.
 void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
+  const qsizetype cursor = line_.Cursor();
   const bool hadSelection = oldAnchor != oldCursor;
   const bool selectionMoved = (hadSelection || hasSelectedText()) &&
-                              (std::minmax(oldAnchor, oldCursor) != std::minmax(anchor_, cursor_));
-  if (cursor_ != oldCursor) {
-    emit cursorPositionChanged(int(oldCursor), int(cursor_));
+                              (std::minmax(oldAnchor, oldCursor) != std::minmax(line_.Anchor(), cursor));
+  if (cursor != oldCursor) {
+    emit cursorPositionChanged(int(oldCursor), int(cursor));
     if (QAccessible::isActive()) {
-      QAccessibleTextCursorEvent event(this, int(cursor_));
+      QAccessibleTextCursorEvent event(this, int(cursor));
       QAccessible::updateAccessibility(&event);
     }
   }
@@ -182,68 +83,136 @@ void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
     emit selectionChanged();
     if (QAccessible::isActive()) {
       QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
-      event.setCursorPosition(int(cursor_));
+      event.setCursorPosition(int(cursor));
       QAccessible::updateAccessibility(&event);
     }
   }
-  if (hasFocus() && (cursor_ != oldCursor || selectionMoved))
-    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition |
-                                           Qt::ImAnchorPosition | Qt::ImSurroundingText |
-                                           Qt::ImCurrentSelection);
+  if (hasFocus() && (cursor != oldCursor || selectionMoved))
+    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition | Qt::ImAnchorPosition |
+                                           Qt::ImSurroundingText | Qt::ImCurrentSelection);
   update();
 }
 
-void TextBox::EraseBackward(qsizetype to, Kind kind) {
-  if (hasSelectedText()) return del();
-  Edit(to, cursor_ - to, {}, kind);
+bool TextBox::event(QEvent* event) {
+  // The box's own keys win over the window's shortcuts while it has the focus.
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (CommandOf(*key) || IsTyping(*key) || key->key() == Qt::Key_Backspace) {
+      key->accept();
+      return true;
+    }
+  }
+  return QWidget::event(event);
 }
 
-void TextBox::EraseForward(qsizetype to, Kind kind) {
-  if (hasSelectedText()) return del();
-  Edit(cursor_, to - cursor_, {}, kind);
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  if (const KeyCommand* command = CommandOf(*event)) {
+    command->run(line_);
+  } else if (event->key() == Qt::Key_Backspace && !IsChord(event->modifiers())) {
+    line_.Backspace();
+  } else if (IsTyping(*event)) {
+    line_.Type(event->text());
+  } else {
+    // Enter, Escape and the rest belong to the window.
+    return event->ignore();
+  }
+  event->accept();
 }
 
-// One code point back, so that a combining mark goes alone, as in a line edit.
-void TextBox::Backspace() {
-  qsizetype to = cursor_ > 0 ? cursor_ - 1 : 0;
-  if (to > 0 && text_.at(to).isLowSurrogate() && text_.at(to - 1).isHighSurrogate()) --to;
-  EraseBackward(to, Kind::Backspace);
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  if (!mouse_.Press(*event)) QWidget::mousePressEvent(event);
 }
 
-void TextBox::TypeText(const QString& text) {
-  Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Typing);
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
-qsizetype TextBox::NextCharacter(qsizetype position) const {
-  return NextBoundary(text_, position, QTextBoundaryFinder::Grapheme);
-}
-qsizetype TextBox::PreviousCharacter(qsizetype position) const {
-  return PreviousBoundary(text_, position, QTextBoundaryFinder::Grapheme);
-}
-qsizetype TextBox::NextWord(qsizetype position) const {
-  return NextBoundary(text_, position, QTextBoundaryFinder::Word, QTextBoundaryFinder::StartOfItem);
-}
-qsizetype TextBox::PreviousWord(qsizetype position) const {
-  return PreviousBoundary(text_, position, QTextBoundaryFinder::Word, QTextBoundaryFinder::StartOfItem);
+// A line edit selects its text when the keyboard brings the focus, and lets
+// go of the selection when the focus leaves for another control.
+void TextBox::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
+      !hasSelectedText())
+    selectAll();
+  ShowCursor();
+  update();
 }
 
-// As a line edit does: from the start of the word under the position to its
-// end, without the blanks after it.
-void TextBox::SelectWordAt(qsizetype position) {
-  const qsizetype start = PreviousWord(NextWord(position));
-  qsizetype end = NextWord(start);
-  while (end > position && end > start && text_.at(end - 1).isSpace()) --end;
-  Select(start, end);
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
+  blink_.stop();
+  cursorShown_ = false;
+  update();
 }
 
-// What an input method sees: the text near the cursor, never all of a long one.
-qsizetype TextBox::SurroundingStart() const {
-  return CodePointStart(text_, std::max<qsizetype>(0, cursor_ - SurroundingReach));
+void TextBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+      event->type() == QEvent::LayoutDirectionChange)
+    view_.Relayout();
+  QWidget::changeEvent(event);
 }
-qsizetype TextBox::SurroundingEnd() const {
-  qsizetype end = std::min(Length(), cursor_ + SurroundingReach);
-  if (end < Length() && text_.at(end).isLowSurrogate()) ++end;
-  return end;
+
+// The blink repaints only the cursor's cell from the laid-out part in view.
+void TextBox::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != blink_.timerId()) return QWidget::timerEvent(event);
+  cursorShown_ = !cursorShown_;
+  update(cursorRect());
+}
+
+// Shown at once after any key or click, then blinking while the box has the focus.
+void TextBox::ShowCursor() {
+  if (!hasFocus()) return;
+  cursorShown_ = true;
+  const int flashTime = QApplication::cursorFlashTime();
+  if (flashTime >= 2)
+    blink_.start(flashTime / 2, this);
+  else
+    blink_.stop();
+  update(cursorRect());
+}
+
+void TextBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  view_.Paint(painter);
+  if (cursorShown_ && hasFocus()) view_.PaintCursor(painter, line_.Cursor(), preedit_.Cursor());
+  if (drag_.DropCursor() >= 0) view_.PaintCursor(painter, drag_.DropCursor(), 0);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  preedit_.Take(*event, line_);
+  view_.Relayout();
+  update();
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const QString& text = line_.Text();
+  const qsizetype start = line_.SurroundingStart();
+  const qsizetype end = line_.SurroundingEnd();
+  const qsizetype cursor = line_.Cursor();
+  const auto relative = [&](qsizetype position) { return int(std::clamp(position, start, end) - start); };
+  switch (query) {
+    case Qt::ImEnabled: return isEnabled();
+    case Qt::ImCursorRectangle: return cursorRect();
+    case Qt::ImAnchorRectangle: return cursorRect();
+    case Qt::ImFont: return font();
+    case Qt::ImCursorPosition: return relative(cursor);
+    case Qt::ImAnchorPosition: return relative(line_.Anchor());
+    case Qt::ImAbsolutePosition: return int(cursor);
+    case Qt::ImSurroundingText: return text.mid(start, end - start);
+    case Qt::ImTextBeforeCursor: return text.mid(start, cursor - start);
+    case Qt::ImTextAfterCursor: return text.mid(cursor, end - cursor);
+    case Qt::ImCurrentSelection: {
+      const qsizetype from = std::clamp(line_.SelectionFrom(), start, end);
+      return text.mid(from, std::clamp(line_.SelectionTo(), start, end) - from);
+    }
+    case Qt::ImMaximumTextLength: return QVariant();
+    case Qt::ImReadOnly: return false;
+    case Qt::ImHints: return int(inputMethodHints());
+    default: return QWidget::inputMethodQuery(query);
+  }
 }
 
 }  // namespace pondrel

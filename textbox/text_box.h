@@ -1,21 +1,15 @@
 #pragma once
 
 #include <QBasicTimer>
-#include <QElapsedTimer>
-#include <QInputMethodEvent>
-#include <QKeySequence>
-#include <QPointer>
 #include <QWidget>
-#include <optional>
-#include <span>
 
-#include "text_box_history.h"
-#include "text_slice.h"
+#include "drag_and_drop.h"
+#include "line_control.h"
+#include "mouse_selection.h"
+#include "preedit.h"
+#include "text_view.h"
 
-class QClipboard;
-class QDrag;
 class QMenu;
-class QStyleOptionFrame;
 
 namespace pondrel {
 
@@ -23,55 +17,56 @@ namespace pondrel {
 // text whole but lays out only the part in view (TextSlice), so a paste of
 // 100 MB leaves typing, clicks and the cursor blink as quick as with ten
 // characters. It looks and behaves as a QLineEdit without a length limit,
-// and offers QLineEdit's names for what it shares with it.
+// and offers QLineEdit's names for what it shares with it. The text and its
+// edits are a LineControl's; the box turns events into its calls and draws it.
 class TextBox : public QWidget {
   Q_OBJECT
 
  public:
   explicit TextBox(QWidget* parent = nullptr);
 
-  QString text() const { return text_; }
-  int cursorPosition() const { return int(cursor_); }
-  void setCursorPosition(int position);
-  bool hasSelectedText() const { return anchor_ != cursor_; }
-  QString selectedText() const;
+  QString text() const { return line_.Text(); }
+  int cursorPosition() const { return int(line_.Cursor()); }
+  void setCursorPosition(int position) { line_.SetCursorPosition(position); }
+  bool hasSelectedText() const { return line_.HasSelection(); }
+  QString selectedText() const { return line_.SelectedText(); }
   int selectionStart() const;   // -1 without a selection
   int selectionEnd() const;     // -1 without a selection
   int selectionLength() const;  // -1 without a selection
-  void setSelection(int start, int length);
-  void deselect();
-  void del();
-  bool isUndoAvailable() const { return history_.CanUndo(); }
-  bool isRedoAvailable() const { return history_.CanRedo(); }
+  void setSelection(int start, int length) { line_.SetSelection(start, length); }
+  void deselect() { line_.Deselect(); }
+  void del() { line_.Delete(); }
+  bool isUndoAvailable() const { return line_.CanUndo(); }
+  bool isRedoAvailable() const { return line_.CanRedo(); }
 
   // The entries of the context menu, enabled as a line edit enables them.
   QMenu* createStandardContextMenu();
   // Where the cursor is drawn, in the box's coordinates.
-  QRect cursorRect() const;
+  QRect cursorRect() const { return view_.CursorRect(); }
   // The first character in view.
-  int firstVisible() const { return int(slice_.Start()); }
+  int firstVisible() const { return int(view_.FirstVisible()); }
   // The cursor position nearest to `point`, in the box's coordinates.
-  int cursorPositionAt(const QPoint& point) const;
+  int cursorPositionAt(const QPoint& point) const { return int(view_.IndexAt(point)); }
   // The cell of the character at `offset` when it is in view, else a null rectangle.
-  QRect characterRect(int offset) const;
+  QRect characterRect(int offset) const { return view_.CharacterRect(offset); }
 
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override { return view_.SizeHint(); }
+  QSize minimumSizeHint() const override { return view_.MinimumSizeHint(); }
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  public slots:
   // Replaces the text and forgets the undo history; the cursor goes to the end.
-  void setText(const QString& text);
+  void setText(const QString& text) { line_.SetText(text); }
   // Replaces the selection, or inserts at the cursor, as one undoable step.
-  void insert(const QString& text);
+  void insert(const QString& text) { line_.Insert(text); }
   // Empties the box as one undoable step.
-  void clear();
-  void selectAll();
-  void copy() const;
-  void cut();
-  void paste();
-  void undo();
-  void redo();
+  void clear() { line_.Clear(); }
+  void selectAll() { line_.SelectAll(); }
+  void copy() const { line_.Copy(); }
+  void cut() { line_.Cut(); }
+  void paste() { line_.Paste(); }
+  void undo() { line_.Undo(); }
+  void redo() { line_.Redo(); }
 
  signals:
   void textChanged(const QString& text);
@@ -84,87 +79,36 @@ class TextBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override { mouse_.Move(*event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { mouse_.Release(*event); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mouse_.DoubleClick(*event); }
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void resizeEvent(QResizeEvent*) override { view_.Relayout(); }
   void changeEvent(QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dragLeaveEvent(QDragLeaveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override { drag_.Enter(*event); }
+  void dragMoveEvent(QDragMoveEvent* event) override { drag_.Move(*event); }
+  void dragLeaveEvent(QDragLeaveEvent*) override { drag_.Leave(); }
+  void dropEvent(QDropEvent* event) override { drag_.Drop(*event); }
 
  private:
-  using Kind = TextBoxHistory::Kind;
-  struct KeyCommand {
-    QKeySequence::StandardKey key;
-    void (*run)(TextBox& box);
-  };
-  static std::span<const KeyCommand> KeyCommands();
-  static QClipboard* Clipboard();
-
-  void Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind);
-  void Replace(qsizetype position, const QString& removed, const QString& inserted, qsizetype cursor);
+  void TextReplaced(qsizetype position, const QString& removed, const QString& inserted, qsizetype oldAnchor,
+                    qsizetype oldCursor);
+  void SelectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   void TellTextChange(qsizetype position, const QString& removed, const QString& inserted);
-  void ApplyHistory(const TextEdit& edit, bool forward);
-  void MoveCursor(qsizetype position, bool select);
-  void Select(qsizetype anchor, qsizetype cursor);
   void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);
-  void EraseBackward(qsizetype to, Kind kind);
-  void EraseForward(qsizetype to, Kind kind);
-  void Backspace();
-  const KeyCommand* CommandOf(QKeyEvent* event) const;
-  bool IsTyping(QKeyEvent* event) const;
-  void SelectWordAt(qsizetype position);
-  qsizetype SurroundingStart() const;
-  qsizetype SurroundingEnd() const;
-  void TypeText(const QString& text);
-  void AddPreeditFormat(const QInputMethodEvent::Attribute& attribute);
-  bool IsTripleClick(QPoint at) const;
-  bool IsOnSelection(QPoint at) const;
-  void StartDrag();
-  void ShowDropCursor(qsizetype position);
-  void MoveSelectionTo(qsizetype position);
-  TextSlice::Composition Composed() const { return {cursor_, preedit_, preeditFormats_}; }
-
-  qsizetype Length() const { return text_.size(); }
-  qsizetype SelectionFrom() const { return std::min(anchor_, cursor_); }
-  qsizetype SelectionTo() const { return std::max(anchor_, cursor_); }
-  qsizetype NextCharacter(qsizetype position) const;
-  qsizetype PreviousCharacter(qsizetype position) const;
-  qsizetype NextWord(qsizetype position) const;
-  qsizetype PreviousWord(qsizetype position) const;
-
-  void InitStyleOption(QStyleOptionFrame& option) const;
-  QRect TextArea() const;
-  QPointF TextOrigin() const;
-  void Relayout();
-  void ShowUpTo(qsizetype end, qreal width);
-  int CursorWidth() const;
   void ShowCursor();
 
-  QString text_;
-  qsizetype cursor_ = 0;
-  qsizetype anchor_ = 0;
-  QString preedit_;
-  int preeditCursor_ = 0;
-  QList<QTextLayout::FormatRange> preeditFormats_;  // from the composition's start
-  TextBoxHistory history_;
-  TextSlice slice_;
-  qreal shift_ = 0;  // pixels of the slice's first character left of the view
+  LineControl line_;
+  Preedit preedit_;
+  TextView view_{*this, line_, preedit_};
+  DragAndDrop drag_{*this, line_, view_};
+  MouseSelection mouse_{line_, view_, drag_};
   QBasicTimer blink_;
   bool cursorShown_ = false;
-  bool selectingWithMouse_ = false;
-  QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click selects all
-  QPoint doubleClickAt_;
-  std::optional<QPoint> pressOnSelection_;  // where a press that may start a drag was
-  QPointer<QDrag> drag_;                    // the box's own drag while it lasts
-  qsizetype dropCursor_ = -1;               // where a drop would go, while text is dragged over
 };
 
 }  // namespace pondrel

@@ -1,8 +1,8 @@
-#include "text_box_history.h"
+#include "edit_history.h"
 
 namespace pondrel {
 
-void TextBoxHistory::Record(TextEdit edit, Kind kind) {
+void EditHistory::Record(TextEdit edit, Kind kind) {
   if (open_ && Merge(edit, kind)) return;
   entries_.resize(done_);
   entries_.push_back(std::move(edit));
@@ -13,7 +13,7 @@ void TextBoxHistory::Record(TextEdit edit, Kind kind) {
 
 // Typing goes on where the last typed character ended; Backspace eats
 // backward from where it last stopped, Delete forward from the same place.
-bool TextBoxHistory::Merge(const TextEdit& edit, Kind kind) {
+bool EditHistory::Merge(const TextEdit& edit, Kind kind) {
   if (kind != lastKind_ || kind == Kind::Other) return false;
   TextEdit& last = entries_.back();
   switch (kind) {
@@ -36,19 +36,19 @@ bool TextBoxHistory::Merge(const TextEdit& edit, Kind kind) {
   return false;
 }
 
-void TextBoxHistory::Clear() {
+void EditHistory::Clear() {
   entries_.clear();
   done_ = 0;
   open_ = false;
 }
 
-std::optional<TextEdit> TextBoxHistory::Undo() {
+std::optional<TextEdit> EditHistory::Undo() {
   open_ = false;
   if (!CanUndo()) return std::nullopt;
   return entries_[--done_];
 }
 
-std::optional<TextEdit> TextBoxHistory::Redo() {
+std::optional<TextEdit> EditHistory::Redo() {
   open_ = false;
   if (!CanRedo()) return std::nullopt;
   return entries_[done_++];

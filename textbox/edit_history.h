@@ -6,7 +6,7 @@
 
 namespace pondrel {
 
-// One replacement in a TextBox's text: `removed` stood at `position` and
+// One replacement in a line of text: `removed` stood at `position` and
 // `inserted` stands there now.
 struct TextEdit {
   qsizetype position = 0;
@@ -14,11 +14,11 @@ struct TextEdit {
   QString inserted;
 };
 
-// The undo stack of a TextBox. Each entry holds its texts once, shared with
-// the box where they can be, so a replaced long text is kept but not copied.
+// The undo stack of a line of text. Each entry holds its texts once, shared with
+// the text where they can be, so a replaced long text is kept but not copied.
 // Consecutive typing makes one entry, as consecutive Backspaces or Deletes do;
 // no entry costs anything per character.
-class TextBoxHistory {
+class EditHistory {
  public:
   enum class Kind { Other, Typing, Backspace, Delete };
 
@@ -30,7 +30,7 @@ class TextBoxHistory {
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < entries_.size(); }
 
-  // The entry to take back or to make again; the box applies it.
+  // The entry to take back or to make again; the caller applies it.
   std::optional<TextEdit> Undo();
   std::optional<TextEdit> Redo();
 

@@ -1,0 +1,56 @@
+#include "drag_and_drop.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+
+#include "line_control.h"
+#include "text_view.h"
+
+namespace pondrel {
+
+// A move takes the text from here unless the box itself took it in (its drop moved it).
+void DragAndDrop::Start() {
+  auto* mime = new QMimeData;
+  mime->setText(line_.SelectedText());
+  auto* drag = new QDrag(&box_);
+  drag->setMimeData(mime);
+  drag_ = drag;
+  const qsizetype from = line_.SelectionFrom();
+  const qsizetype length = line_.SelectionTo() - from;
+  const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+  if (action == Qt::MoveAction && drag_ && drag_->target() != &box_)
+    line_.Edit(from, length, {}, LineControl::Kind::Other);
+}
+
+void DragAndDrop::Enter(QDragEnterEvent& event) {
+  if (event.mimeData()->hasText()) event.acceptProposedAction();
+}
+
+void DragAndDrop::Move(QDragMoveEvent& event) {
+  if (!event.mimeData()->hasText()) return event.ignore();
+  event.acceptProposedAction();
+  ShowDropCursor(view_.IndexAt(event.position().toPoint()));
+}
+
+void DragAndDrop::ShowDropCursor(qsizetype position) {
+  if (position == dropCursor_) return;
+  dropCursor_ = position;
+  box_.update();
+}
+
+// The dropped text goes in whole at once, and stays selected as a line edit leaves it.
+void DragAndDrop::Drop(QDropEvent& event) {
+  ShowDropCursor(-1);
+  const QMimeData* mime = event.mimeData();
+  if (!mime->hasText()) return event.ignore();
+  const qsizetype at = view_.IndexAt(event.position().toPoint());
+  event.acceptProposedAction();
+  // The box's own drag, told by its source or, where a platform gives none, by its data.
+  const bool own = event.source() == &box_ || (drag_ && mime == drag_->mimeData());
+  if (own && event.dropAction() == Qt::MoveAction) return line_.MoveSelectionTo(at);
+  line_.InsertSelected(at, mime->text());
+}
+
+}  // namespace pondrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QtGlobal>
+
+class QDrag;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QWidget;
+
+namespace pondrel {
+
+class LineControl;
+class TextView;
+
+// A box's drag and drop of text: the selection dragged out as plain text,
+// text dropped in at the pointer, and a drag within the box moving it.
+class DragAndDrop {
+ public:
+  DragAndDrop(QWidget& box, LineControl& line, const TextView& view) : box_(box), line_(line), view_(view) {}
+
+  // Drags the selection out until the drag ends.
+  void Start();
+  void Enter(QDragEnterEvent& event);
+  void Move(QDragMoveEvent& event);
+  void Leave() { ShowDropCursor(-1); }
+  void Drop(QDropEvent& event);
+
+  // Where a drop would go while text is dragged over the box, else -1.
+  qsizetype DropCursor() const { return dropCursor_; }
+
+ private:
+  void ShowDropCursor(qsizetype position);
+
+  QWidget& box_;
+  LineControl& line_;
+  const TextView& view_;
+  QPointer<QDrag> drag_;  // the box's own drag while it lasts
+  qsizetype dropCursor_ = -1;
+};
+
+}  // namespace pondrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QKeySequence>
+
+class QKeyEvent;
+
+namespace pondrel {
+
+class LineControl;
+
+// The keys a line edit answers, each with what it does to the line.
+struct KeyCommand {
+  QKeySequence::StandardKey key;
+  void (*run)(LineControl& line);
+};
+
+// The command of the key pressed, or nullptr when it has none.
+const KeyCommand* CommandOf(const QKeyEvent& event);
+// Ctrl or Alt alone make a chord, not a character; both together are AltGr.
+bool IsChord(Qt::KeyboardModifiers modifiers);
+// A key that types a printable character.
+bool IsTyping(const QKeyEvent& event);
+
+}  // namespace pondrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <optional>
+
+class QMouseEvent;
+
+namespace pondrel {
+
+class DragAndDrop;
+class LineControl;
+class TextView;
+
+// What the mouse does in a box as in a line edit: a click places the cursor,
+// Shift+click and a drag select, a double-click selects a word, a third click
+// all; a press on the selection may drag it instead.
+class MouseSelection {
+ public:
+  MouseSelection(LineControl& line, const TextView& view, DragAndDrop& drag)
+      : line_(line), view_(view), drag_(drag) {}
+
+  // False for a press the box leaves to its base class.
+  bool Press(const QMouseEvent& event);
+  void Move(const QMouseEvent& event);
+  void Release(const QMouseEvent& event);
+  void DoubleClick(const QMouseEvent& event);
+
+ private:
+  bool IsTripleClick(QPoint at) const;
+  bool IsOnSelection(QPoint at) const;
+
+  LineControl& line_;
+  const TextView& view_;
+  DragAndDrop& drag_;
+  bool selecting_ = false;
+  QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click selects all
+  QPoint doubleClickAt_;
+  std::optional<QPoint> pressOnSelection_;  // where a press that may start a drag was
+};
+
+}  // namespace pondrel

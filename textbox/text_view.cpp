@@ -1,0 +1,148 @@
+#include "text_view.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QWidget>
+#include <algorithm>
+
+#include "line_control.h"
+#include "preedit.h"
+#include "text_boundaries.h"
+
+namespace pondrel {
+namespace {
+
+// A line edit's inner margins around its text, in pixels.
+constexpr int HorizontalMargin = 2;
+constexpr int VerticalMargin = 1;
+
+}  // namespace
+
+void TextView::InitStyleOption(QStyleOptionFrame& option) const {
+  option.initFrom(&box_);
+  option.rect = box_.contentsRect();
+  option.lineWidth = box_.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box_);
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+}
+
+QRect TextView::TextArea() const {
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  const QRect contents = box_.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box_);
+  // Faces that stand in for other scripts may be taller than the box's own.
+  const int height = std::max(box_.fontMetrics().height(), qRound(slice_.Height()));
+  return {contents.x() + HorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
+          contents.width() - 2 * HorizontalMargin, height};
+}
+
+// The baseline stays where the font puts it, whatever faces stand in for others.
+QPointF TextView::Origin() const {
+  const QRect area = TextArea();
+  return QPointF(area.x() - shift_, area.y() - (qRound(slice_.Ascent()) - box_.fontMetrics().ascent()));
+}
+
+int TextView::CursorWidth() const {
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  return box_.style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, &box_);
+}
+
+// The view keeps its place while the cursor stays in sight; else it moves
+// just enough, and leaves no blank room at the right that text before the
+// view could fill, as a line edit's does.
+void TextView::Relayout() {
+  const QString& text = line_.Text();
+  const qsizetype cursor = line_.Cursor();
+  // As in a line edit, the cursor may stand at the last pixel, not beyond.
+  const qreal width = TextArea().width() - 1;
+  slice_.SetDirection(box_.layoutDirection());
+  qsizetype first = CodePointStart(text, std::min(slice_.Start(), text.size()));
+  if (cursor <= first) {
+    first = cursor;
+    shift_ = 0;
+  }
+  slice_.Lay(text, first, box_.font(), width, preedit_.At(cursor));
+  const qreal x = slice_.X(cursor, preedit_.Cursor()) - shift_;
+  if (!slice_.Holds(cursor) || x > width || x < 0) return ShowUpTo(cursor, width);
+  if ((first > 0 || shift_ > 0) && slice_.End() == text.size() && slice_.Width() - shift_ < width &&
+      cursor >= slice_.StartShowing(text, text.size(), box_.font(), width))
+    ShowUpTo(text.size(), width);
+}
+
+// Puts `end` at the right edge; the first character in view may stand
+// partly left of the edge.
+void TextView::ShowUpTo(qsizetype end, qreal width) {
+  const qsizetype cursor = line_.Cursor();
+  qsizetype start = slice_.StartShowing(line_.Text(), end, box_.font(), width);
+  if (start > 0) start = line_.PreviousCharacter(start);
+  slice_.Lay(line_.Text(), start, box_.font(), width, preedit_.At(cursor));
+  shift_ = std::max<qreal>(0, qRound(slice_.X(end, end == cursor ? preedit_.Cursor() : 0)) - width);
+}
+
+QRect TextView::CursorRect() const {
+  const QPointF origin = Origin();
+  const int x = qRound(origin.x() + slice_.X(line_.Cursor(), preedit_.Cursor()));
+  // Wide enough for the slant of an italic face, as a line edit's is.
+  return {x - 5, TextArea().y(), CursorWidth() + 9, TextArea().height()};
+}
+
+QRect TextView::CharacterRect(qsizetype offset) const {
+  if (offset < slice_.Start() || offset >= slice_.End()) return {};
+  const QRect area = TextArea();
+  const qreal left = Origin().x() + slice_.X(offset);
+  const qreal right = Origin().x() + slice_.X(line_.NextCharacter(offset));
+  const QRect cell =
+      QRectF(QPointF(std::min(left, right), area.top()), QPointF(std::max(left, right), area.bottom() + 1))
+          .toAlignedRect();
+  return cell.intersects(area) ? cell : QRect();
+}
+
+qsizetype TextView::IndexAt(QPoint point) const { return slice_.IndexAt(point.x() - Origin().x()); }
+
+bool TextView::Covers(QPoint point, qsizetype from, qsizetype to) const {
+  from = std::max(from, slice_.Start());
+  to = std::min(to, slice_.End());
+  if (from >= to) return false;
+  // The cells in view, whichever way the text runs.
+  const qreal x = point.x() - Origin().x();
+  const qreal a = slice_.X(from);
+  const qreal b = slice_.X(to);
+  return x >= std::min(a, b) && x < std::max(a, b);
+}
+
+void TextView::Paint(QPainter& painter) const {
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  box_.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &box_);
+  painter.setClipRect(box_.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box_));
+  slice_.Draw(painter, Origin(), line_.SelectionFrom(), line_.SelectionTo(), box_.palette());
+}
+
+void TextView::PaintCursor(QPainter& painter, qsizetype index, int preeditCursor) const {
+  painter.setPen(box_.palette().color(QPalette::Text));
+  slice_.DrawCursor(painter, Origin(), index, preeditCursor, CursorWidth());
+}
+
+QSize TextView::SizeHint() const {
+  box_.ensurePolished();
+  const QFontMetrics metrics = box_.fontMetrics();
+  const int height = std::max(metrics.height(), 14) + 2 * VerticalMargin;
+  const int width = metrics.horizontalAdvance(u'x') * 17 + 2 * HorizontalMargin;
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  return box_.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), &box_);
+}
+
+QSize TextView::MinimumSizeHint() const {
+  box_.ensurePolished();
+  const QFontMetrics metrics = box_.fontMetrics();
+  const int height = metrics.height() + std::max(2 * VerticalMargin, metrics.leading());
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  return box_.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(metrics.maxWidth(), height), &box_);
+}
+
+}  // namespace pondrel

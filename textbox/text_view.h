@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include "text_slice.h"
+
+class QPainter;
+class QStyleOptionFrame;
+class QWidget;
+
+namespace pondrel {
+
+class LineControl;
+class Preedit;
+
+// Where a box shows its line: the text area inside the frame, the slice of
+// the text laid out in view and how far it is scrolled, and the geometry
+// that follows from them. It reads the box's style, font and direction, and
+// the control's text and cursor, and changes neither.
+class TextView {
+ public:
+  TextView(const QWidget& box, const LineControl& line, const Preedit& preedit)
+      : box_(box), line_(line), preedit_(preedit) {}
+
+  // Lays out the part in view again after the text, the cursor, the
+  // composition or the box's size, font or direction changed.
+  void Relayout();
+
+  void InitStyleOption(QStyleOptionFrame& option) const;
+  // The line the text stands on, inside the frame and the margins.
+  QRect TextArea() const;
+  qsizetype FirstVisible() const { return slice_.Start(); }
+  QRect CursorRect() const;
+  QRect CharacterRect(qsizetype offset) const;
+  qsizetype IndexAt(QPoint point) const;
+  // Whether `point` is on a cell of the text from `from` to `to` in view.
+  bool Covers(QPoint point, qsizetype from, qsizetype to) const;
+
+  // The frame and the text with the selection; then a cursor before `index`.
+  void Paint(QPainter& painter) const;
+  void PaintCursor(QPainter& painter, qsizetype index, int preeditCursor) const;
+
+  QSize SizeHint() const;
+  QSize MinimumSizeHint() const;
+
+ private:
+  QPointF Origin() const;
+  int CursorWidth() const;
+  void ShowUpTo(qsizetype end, qreal width);
+
+  const QWidget& box_;
+  const LineControl& line_;
+  const Preedit& preedit_;
+  TextSlice slice_;
+  qreal shift_ = 0;  // pixels of the slice's first character left of the view
+};
+
+}  // namespace pondrel
