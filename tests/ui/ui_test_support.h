@@ -6,25 +6,22 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QImage>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "box_test_support.h"
 #include "conversion.h"
 #include "form_window.h"
 #include "offscreen_warnings.h"
 #include "shell.h"
 #include "startup.h"
-#include "text_box.h"
 #include "windows.h"
 
 namespace pondrel::test {
@@ -50,47 +47,6 @@ inline QString ExpectedDescription(const Conversion& entry) {
   const QString factor = QLocale::c().toString(entry.Factor, 'f', QLocale::FloatingPointShortest);
   return (entry.Op == Operation::Multiply ? QStringLiteral("Multiplies by ")
                                           : QStringLiteral("Divides by ")) + factor;
-}
-
-// "<Shift+Left>" is a key with its modifiers; anything else is typed as one
-// key event carrying that text, as an input of several characters is.
-inline void Press(QWidget* widget, const QString& step) {
-  if (step.startsWith(u'<') && step.endsWith(u'>')) {
-    const QKeyCombination key = QKeySequence::fromString(step.mid(1, step.size() - 2))[0];
-    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
-  } else {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, step, Qt::NoModifier);
-  }
-}
-
-inline void Press(QWidget* widget, const QStringList& steps) {
-  for (const QString& step : steps) Press(widget, step);
-}
-
-// What a widget draws, in one format whatever it was drawn in.
-inline QImage Picture(QWidget* widget) {
-  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// What a QLineEdit in the box's place, with its font and colours and without
-// the focus, draws for `text` with the cursor at `cursor` and the selection
-// from `selectionStart` (none when negative), after `then` if given: the look
-// the box keeps.
-inline QImage LineEditPicture(TextBox* box, const QString& text, int cursor, int selectionStart = -1,
-                              int selectionLength = 0, const std::function<void(QLineEdit&)>& then = {}) {
-  // A sibling in the same active window, so that both draw with the same palette group.
-  QLineEdit line(box->parentWidget());
-  line.setFocusPolicy(Qt::NoFocus);
-  line.setMaxLength(std::numeric_limits<int>::max());
-  line.setFont(box->font());
-  line.setPalette(box->palette());
-  line.setGeometry(box->geometry());
-  line.setText(text);
-  line.setCursorPosition(cursor);
-  if (selectionStart >= 0) line.setSelection(selectionStart, selectionLength);
-  if (then) then(line);
-  line.show();
-  return Picture(&line);
 }
 
 inline QAction* Action(QWidget* window, const QString& name) {
