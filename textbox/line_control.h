@@ -11,8 +11,8 @@ namespace pondrel {
 
 // The text of a one-line box with its cursor, its selection (from the anchor
 // to the cursor) and its undo history, and every edit and move made on them,
-// as a line edit makes them; it knows no widget. Positions count UTF-16 units
-// and never fall between the halves of a surrogate pair.
+// as a line edit makes them; it knows no widget. Positions count UTF-16 units;
+// no move or erase of its own stops between the halves of a surrogate pair.
 class LineControl : public QObject {
   Q_OBJECT
 

@@ -1,79 +1,18 @@
-// The line control alone, with no widget: edits, the history's merge rules,
-// moves by characters and words, the clipboard, and surrogate pairs kept whole.
+// The line control's edits with no widget: what each step does, which
+// steps one undo takes back together, what it tells, and the clipboard.
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <algorithm>
-#include <span>
 
-#include "line_control.h"
+#include "line_steps.h"
 
 namespace pondrel {
+
+using namespace test;
+
 namespace {
-
-using L = LineControl;
-
-// The steps a test script names, as the box's keys run them.
-struct Step {
-  const char* name;
-  void (*run)(L& line);
-};
-
-// clang-format off
-constexpr Step Steps[] = {
-  {"Left",           [](L& l) { l.MoveCursor(l.PreviousCharacter(l.Cursor()), false); }},
-  {"Right",          [](L& l) { l.MoveCursor(l.NextCharacter(l.Cursor()), false); }},
-  {"Shift+Left",     [](L& l) { l.MoveCursor(l.PreviousCharacter(l.Cursor()), true); }},
-  {"Shift+Right",    [](L& l) { l.MoveCursor(l.NextCharacter(l.Cursor()), true); }},
-  {"Ctrl+Left",      [](L& l) { l.MoveCursor(l.PreviousWord(l.Cursor()), false); }},
-  {"Ctrl+Right",     [](L& l) { l.MoveCursor(l.NextWord(l.Cursor()), false); }},
-  {"Home",           [](L& l) { l.MoveCursor(0, false); }},
-  {"End",            [](L& l) { l.MoveCursor(l.Length(), false); }},
-  {"Backspace",      [](L& l) { l.Backspace(); }},
-  {"Delete",         [](L& l) { l.Delete(); }},
-  {"Ctrl+Backspace", [](L& l) { l.DeleteStartOfWord(); }},
-  {"Ctrl+Delete",    [](L& l) { l.DeleteEndOfWord(); }},
-  {"Ctrl+K",         [](L& l) { l.DeleteEndOfLine(); }},
-  {"SelectAll",      [](L& l) { l.SelectAll(); }},
-  {"Clear",          [](L& l) { l.Clear(); }},
-  {"Undo",           [](L& l) { l.Undo(); }},
-  {"Redo",           [](L& l) { l.Redo(); }},
-};
-// clang-format on
-
-// A named step, or else the text typed.
-void Run(L& line, const QString& step) {
-  const std::span<const Step> steps = Steps;
-  const auto found = std::ranges::find_if(steps, [&](const Step& s) { return step == QLatin1String(s.name); });
-  if (found != steps.end())
-    found->run(line);
-  else
-    line.Type(step);
-}
-
-void Run(L& line, const QStringList& steps) {
-  for (const QString& step : steps) Run(line, step);
-}
-
-const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");   // one code point, two units
-const QString Accented = QString::fromUtf8("e\xCC\x81");       // e and a combining acute
-
-QString Words() { return QStringLiteral("12 345 678"); }
-
-bool Splits(const QString& text, qsizetype position) {
-  return position > 0 && position < text.size() && text.at(position).isLowSurrogate() &&
-         text.at(position - 1).isHighSurrogate();
-}
-
-bool HasLoneHalf(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text.at(i).isHighSurrogate() && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate())) return true;
-    if (text.at(i).isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate())) return true;
-  }
-  return false;
-}
 
 void SetClipboard(const QString& text) {
   if (text.isEmpty())
@@ -84,7 +23,7 @@ void SetClipboard(const QString& text) {
 
 }  // namespace
 
-class LineControlTest : public QObject {
+class LineEditTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -92,12 +31,6 @@ class LineControlTest : public QObject {
   void shouldEdit();
   void shouldMergeUndoSteps_data();
   void shouldMergeUndoSteps();
-  void shouldStepByCharacters_data();
-  void shouldStepByCharacters();
-  void shouldStepByWords_data();
-  void shouldStepByWords();
-  void shouldNeverSplitASurrogatePair_data();
-  void shouldNeverSplitASurrogatePair();
   void shouldTellWhatWasReplaced_data();
   void shouldTellWhatWasReplaced();
   void shouldNotCountSetTextAsAnEdit();
@@ -106,13 +39,9 @@ class LineControlTest : public QObject {
   void shouldMoveTextThroughTheClipboard();
   void shouldMoveTheSelectionAsOneStep_data();
   void shouldMoveTheSelectionAsOneStep();
-  void shouldSelectTheWordAt_data();
-  void shouldSelectTheWordAt();
-  void shouldShowInputMethodsOnlyNearTheCursor_data();
-  void shouldShowInputMethodsOnlyNearTheCursor();
 };
 
-void LineControlTest::shouldEdit_data() {
+void LineEditTest::shouldEdit_data() {
   QTest::addColumn<QStringList>("steps");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("anchor");
@@ -139,7 +68,7 @@ void LineControlTest::shouldEdit_data() {
   QTest::newRow("typing near the start") << QStringList{"12345", "Home", "Right", "x", "y"} << "1xy2345" << 3 << 3;
 }
 
-void LineControlTest::shouldEdit() {
+void LineEditTest::shouldEdit() {
   QFETCH(QStringList, steps);
   LineControl line;
   Run(line, steps);
@@ -148,7 +77,7 @@ void LineControlTest::shouldEdit() {
   QTEST(int(line.Cursor()), "cursor");
 }
 
-void LineControlTest::shouldMergeUndoSteps_data() {
+void LineEditTest::shouldMergeUndoSteps_data() {
   QTest::addColumn<QStringList>("steps");
   QTest::addColumn<QString>("undone");  // after one undo
   QTest::addColumn<int>("undos");       // until there is nothing left to undo
@@ -165,7 +94,7 @@ void LineControlTest::shouldMergeUndoSteps_data() {
 }
 
 // One undo takes back one step; the steps redo to the same text.
-void LineControlTest::shouldMergeUndoSteps() {
+void LineEditTest::shouldMergeUndoSteps() {
   QFETCH(QStringList, steps);
   QFETCH(int, undos);
   LineControl line;
@@ -181,78 +110,7 @@ void LineControlTest::shouldMergeUndoSteps() {
   QCOMPARE(line.Text(), done);
 }
 
-void LineControlTest::shouldStepByCharacters_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("position");
-  QTest::addColumn<int>("next");
-  QTest::addColumn<int>("previous");
-  QTest::newRow("at the start") << "12" << 0 << 1 << 0;
-  QTest::newRow("at the end") << "12" << 2 << 2 << 1;
-  QTest::newRow("before a surrogate pair") << "a" + Emoji + "b" << 1 << 3 << 0;
-  QTest::newRow("after a surrogate pair") << "a" + Emoji + "b" << 3 << 4 << 1;
-  QTest::newRow("before a combining mark's base") << Accented + "x" << 0 << 2 << 0;
-  QTest::newRow("after a combined character") << Accented + "x" << 2 << 3 << 0;
-}
-
-void LineControlTest::shouldStepByCharacters() {
-  QFETCH(QString, text);
-  QFETCH(int, position);
-  LineControl line;
-  line.SetText(text);
-  QTEST(int(line.NextCharacter(position)), "next");
-  QTEST(int(line.PreviousCharacter(position)), "previous");
-}
-
-void LineControlTest::shouldStepByWords_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("position");
-  QTest::addColumn<int>("next");      // the next word's start, or the end
-  QTest::addColumn<int>("previous");  // the start of this word or the one before
-  QTest::newRow("at the start") << Words() << 0 << 3 << 0;
-  QTest::newRow("at a word's start") << Words() << 3 << 7 << 0;
-  QTest::newRow("within a word") << Words() << 5 << 7 << 3;
-  QTest::newRow("on a blank") << Words() << 6 << 7 << 3;
-  QTest::newRow("at the end") << Words() << 10 << 10 << 7;
-  QTest::newRow("a combined character in the word") << "caf" + Accented + " au" << 0 << 6 << 0;
-  QTest::newRow("back over a combined character") << "caf" + Accented + " au" << 6 << 8 << 0;
-}
-
-void LineControlTest::shouldStepByWords() {
-  QFETCH(QString, text);
-  QFETCH(int, position);
-  LineControl line;
-  line.SetText(text);
-  QTEST(int(line.NextWord(position)), "next");
-  QTEST(int(line.PreviousWord(position)), "previous");
-}
-
-void LineControlTest::shouldNeverSplitASurrogatePair_data() {
-  QTest::addColumn<QString>("text");
-  QTest::newRow("pairs between letters") << "a" + Emoji + "b" + Emoji;
-  QTest::newRow("pairs alone") << Emoji + Emoji;
-  QTest::newRow("pairs between blanks") << "x" + Emoji + " " + Emoji + "y";
-  QTest::newRow("pairs and digits") << "12" + Emoji + "345" + Emoji + " 6";
-}
-
-// Every move and erase, from every place a cursor may stand.
-void LineControlTest::shouldNeverSplitASurrogatePair() {
-  QFETCH(QString, text);
-  for (qsizetype position = 0; position <= text.size(); ++position) {
-    if (Splits(text, position)) continue;
-    for (const Step& step : Steps) {
-      LineControl line;
-      line.SetText(text);
-      line.SetCursorPosition(position);
-      step.run(line);
-      const QString where = QStringLiteral("%1 from %2").arg(QLatin1String(step.name)).arg(position);
-      QVERIFY2(!HasLoneHalf(line.Text()), qPrintable(where));
-      QVERIFY2(!Splits(line.Text(), line.Cursor()), qPrintable(where));
-      QVERIFY2(!Splits(line.Text(), line.Anchor()), qPrintable(where));
-    }
-  }
-}
-
-void LineControlTest::shouldTellWhatWasReplaced_data() {
+void LineEditTest::shouldTellWhatWasReplaced_data() {
   QTest::addColumn<QStringList>("steps");  // on "12 345", the cursor at its end
   QTest::addColumn<int>("position");
   QTest::addColumn<QString>("removed");
@@ -270,7 +128,7 @@ void LineControlTest::shouldTellWhatWasReplaced_data() {
 }
 
 // The last replacement told, and how many of the steps were edits.
-void LineControlTest::shouldTellWhatWasReplaced() {
+void LineEditTest::shouldTellWhatWasReplaced() {
   QFETCH(QStringList, steps);
   LineControl line;
   line.SetText(QStringLiteral("12 345"));
@@ -288,7 +146,7 @@ void LineControlTest::shouldTellWhatWasReplaced() {
 }
 
 // The program's own setting of the text is told, but is no user's edit.
-void LineControlTest::shouldNotCountSetTextAsAnEdit() {
+void LineEditTest::shouldNotCountSetTextAsAnEdit() {
   LineControl line;
   QSignalSpy replaced(&line, &LineControl::textReplaced);
   QSignalSpy edited(&line, &LineControl::textEdited);
@@ -299,7 +157,7 @@ void LineControlTest::shouldNotCountSetTextAsAnEdit() {
   QVERIFY(!line.CanUndo());
 }
 
-void LineControlTest::shouldTellWhereTheSelectionWas() {
+void LineEditTest::shouldTellWhereTheSelectionWas() {
   LineControl line;
   line.SetText(QStringLiteral("12 345"));
   QSignalSpy set(&line, &LineControl::selectionSet);
@@ -315,7 +173,7 @@ void LineControlTest::shouldTellWhereTheSelectionWas() {
   QCOMPARE(line.SelectedText(), QStringLiteral("1"));
 }
 
-void LineControlTest::shouldMoveTextThroughTheClipboard_data() {
+void LineEditTest::shouldMoveTextThroughTheClipboard_data() {
   QTest::addColumn<QString>("command");
   QTest::addColumn<QString>("clipboard");
   QTest::addColumn<int>("selectionStart");  // -1: none, the cursor at the end
@@ -330,7 +188,7 @@ void LineControlTest::shouldMoveTextThroughTheClipboard_data() {
   QTest::newRow("paste nothing") << "paste" << "" << -1 << 0 << Words() << "";
 }
 
-void LineControlTest::shouldMoveTextThroughTheClipboard() {
+void LineEditTest::shouldMoveTextThroughTheClipboard() {
   QFETCH(QString, command);
   QFETCH(QString, clipboard);
   QFETCH(int, selectionStart);
@@ -347,7 +205,7 @@ void LineControlTest::shouldMoveTextThroughTheClipboard() {
   QCOMPARE(line.HasSelection(), command == u"copy");
 }
 
-void LineControlTest::shouldMoveTheSelectionAsOneStep_data() {
+void LineEditTest::shouldMoveTheSelectionAsOneStep_data() {
   QTest::addColumn<int>("to");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("selectionStart");
@@ -359,7 +217,7 @@ void LineControlTest::shouldMoveTheSelectionAsOneStep_data() {
 }
 
 // "345" moved within Words(): selected where it lands, and one undo takes it back.
-void LineControlTest::shouldMoveTheSelectionAsOneStep() {
+void LineEditTest::shouldMoveTheSelectionAsOneStep() {
   QFETCH(int, to);
   LineControl line;
   line.SetText(Words());
@@ -373,48 +231,7 @@ void LineControlTest::shouldMoveTheSelectionAsOneStep() {
   QVERIFY(!line.CanUndo());
 }
 
-void LineControlTest::shouldSelectTheWordAt_data() {
-  QTest::addColumn<int>("position");
-  QTest::addColumn<QString>("selected");
-  QTest::newRow("at the start") << 0 << "12";
-  QTest::newRow("before a blank") << 2 << "12";
-  QTest::newRow("at a word's start") << 3 << "345";
-  QTest::newRow("within a word") << 4 << "345";
-  QTest::newRow("at the end") << 10 << "678";
-}
-
-void LineControlTest::shouldSelectTheWordAt() {
-  QFETCH(int, position);
-  LineControl line;
-  line.SetText(Words());
-  line.SelectWordAt(position);
-  QTEST(line.SelectedText(), "selected");
-}
-
-void LineControlTest::shouldShowInputMethodsOnlyNearTheCursor_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("cursor");
-  QTest::addColumn<int>("start");
-  QTest::addColumn<int>("end");
-  const QString digits(5000, u'7');
-  QTest::newRow("short") << Words() << 4 << 0 << 10;
-  QTest::newRow("long, in the middle") << digits << 3000 << 1976 << 4024;
-  QTest::newRow("a pair at the start of the reach") << QString(975, u'7') + Emoji + digits << 2000 << 975 << 3024;
-  QTest::newRow("a pair at the end of the reach") << QString(1999, u'7') + Emoji + digits << 976 << 0 << 2001;
-}
-
-// 1,024 units on either side, widened so that no surrogate pair is cut.
-void LineControlTest::shouldShowInputMethodsOnlyNearTheCursor() {
-  QFETCH(QString, text);
-  QFETCH(int, cursor);
-  LineControl line;
-  line.SetText(text);
-  line.SetCursorPosition(cursor);
-  QTEST(int(line.SurroundingStart()), "start");
-  QTEST(int(line.SurroundingEnd()), "end");
-}
-
 }  // namespace pondrel
 
-QTEST_MAIN(pondrel::LineControlTest)
-#include "line_control_test.moc"
+QTEST_MAIN(pondrel::LineEditTest)
+#include "line_edit_test.moc"
