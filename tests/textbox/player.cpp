@@ -80,8 +80,11 @@ bool Player::OnSelection(int offset) const {
 // triple click: wait, letting the line edit's timer run out too.
 void Player::LetClicksPart(QPoint at) {
   if (!sinceMultiClick_.isValid()) return;
-  if ((at - multiClickAt_).manhattanLength() < QApplication::startDragDistance())
+  if ((at - multiClickAt_).manhattanLength() < QApplication::startDragDistance()) {
     QTest::qWait(int(std::max<qint64>(1, multiClickInterval_ + 1 - sinceMultiClick_.elapsed())));
+    // qWait may sleep past its end without processing events again.
+    QCoreApplication::processEvents();
+  }
   sinceMultiClick_.invalidate();
 }
 

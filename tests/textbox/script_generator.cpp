@@ -96,7 +96,7 @@ Step ScriptGenerator::Next(Alphabet alphabet) {
     case K::Paste:
     case K::Drop: {
       QString text = random_() % 8 == 0 ? QString() : Text(alphabet, pieces);
-      if (random_() % 3 == 0) text.insert(random_() % (text.size() + 1), Pasted(random_()));
+      if (random_() % 3 == 0) text.insert(qsizetype(random_() % std::uint64_t(text.size() + 1)), Pasted(random_()));
       if (kind == K::Drop && text.isEmpty()) text = Piece(alphabet);
       length_ += int(text.size());
       return Step::With(kind, text, Offset());
