@@ -118,6 +118,11 @@ Player::Played Player::PlayMouse(const Step& step) {
       // only the offscreen platform ends by itself.
       if (OnSelection(step.at) && QGuiApplication::platformName() != u"offscreen") return Played::Done;
       QTest::mousePress(widget, Qt::LeftButton, {}, *at);
+      // The press may have moved the view.
+      if (!editor_.Survives(*to)) {
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, *at);
+        return Played::WouldCrash;
+      }
       QTest::mouseMove(widget, *to);
       QTest::mouseRelease(widget, Qt::LeftButton, {}, *to);
       break;
