@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "difference.h"
+#include "editor.h"
+#include "editor_state.h"
+#include "step.h"
+
+namespace pondrel::test {
+
+struct KnownException;
+
+// Plays a script on a fresh TextBox and on a fresh QLineEdit, one after the
+// other in the same shown and active window at the same place, size and
+// font, each with the focus and the same clipboard to start with, and
+// compares what each tells after every step.
+class Comparator {
+ public:
+  // `geometry` compares the cursor's x as well.
+  explicit Comparator(bool geometry = false);
+
+  struct Outcome {
+    std::optional<Difference> fault;        // the first difference no exception covers
+    const KnownException* excused = nullptr;  // or the exception that ended the comparison
+    QStringList masked;                       // the masked faults met on the way
+  };
+  // `mask` lets a difference in a masked field (MaskedFaults) other than
+  // `unmasked` alone go on.
+  Outcome Run(const Script& script, bool mask = true, const QStringList& unmasked = {});
+
+  // Only for a window the caller shows and activates once.
+  QWidget* Window() { return &window_; }
+
+ private:
+  std::vector<EditorState> Play(const std::function<std::unique_ptr<Editor>(QWidget*)>& make, const Script& script);
+
+  bool geometry_;
+  QWidget window_;
+};
+
+}  // namespace pondrel::test

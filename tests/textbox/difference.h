@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+
+#include "editor_state.h"
+#include "step.h"
+
+namespace pondrel::test {
+
+// Where the box and the line edit first part on a script, and how.
+struct Difference {
+  std::size_t step = 0;  // the index of the step after which they differ
+  QStringList fields;    // "cursor: box 3, line edit 5", one a field
+  EditorState box;
+  EditorState line;
+
+  // The differing fields' names after the step's kind: "key Ctrl+Backspace: text cursor".
+  QString Signature(const Script& script) const;
+  // The script up to the step, the step, and both states.
+  QString Report(const Script& script) const;
+};
+
+}  // namespace pondrel::test

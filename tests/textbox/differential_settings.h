@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QtGlobal>
+#include <cstdint>
+
+namespace pondrel::test {
+
+// How the differential test runs. In CTest: a fixed seed, enough scripts
+// to find what a user meets, differences reported but not failing until the
+// box is fixed. By hand: PONDREL_DIFF_SCRIPTS=100000 PONDREL_DIFF_SEED=7,
+// and PONDREL_DIFF_STRICT=1 to fail on any difference.
+struct Settings {
+  // Turn to true once the box agrees: then every difference fails.
+  static constexpr bool StrictByDefault = false;
+  static constexpr int DefaultScripts = 2000;
+  static constexpr std::uint64_t DefaultSeed = 14;
+
+  int scripts = DefaultScripts;
+  std::uint64_t seed = DefaultSeed;
+  bool shrink = true;
+  bool trace = false;  // PONDREL_DIFF_TRACE=1 writes each script before it runs
+
+  static bool Strict() {
+    bool set = false;
+    const int strict = qEnvironmentVariableIntValue("PONDREL_DIFF_STRICT", &set);
+    return set ? strict != 0 : StrictByDefault;
+  }
+
+  static Settings FromEnvironment() {
+    Settings settings;
+    bool set = false;
+    if (const int scripts = qEnvironmentVariableIntValue("PONDREL_DIFF_SCRIPTS", &set); set) settings.scripts = scripts;
+    if (qEnvironmentVariableIsSet("PONDREL_DIFF_SEED"))
+      settings.seed = qgetenv("PONDREL_DIFF_SEED").toULongLong();
+    if (qEnvironmentVariableIsSet("PONDREL_DIFF_SHRINK"))
+      settings.shrink = qEnvironmentVariableIntValue("PONDREL_DIFF_SHRINK") != 0;
+    settings.trace = qEnvironmentVariableIntValue("PONDREL_DIFF_TRACE") != 0;
+    return settings;
+  }
+};
+
+}  // namespace pondrel::test

@@ -1,0 +1,93 @@
+#include "editor_state.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "editor.h"
+#include "step.h"
+
+namespace pondrel::test {
+namespace {
+
+QString Shown(const QString& text) { return u'"' + Escaped(text) + u'"'; }
+QString Shown(int value) { return QString::number(value); }
+QString Shown(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+template <typename T>
+void Compare(QStringList& out, const char* name, const T& box, const T& line) {
+  if (box != line) out << QStringLiteral("%1: box %2, line edit %3").arg(QLatin1String(name), Shown(box), Shown(line));
+}
+
+void ReadAccessible(const Editor& editor, EditorState& state) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor.Widget());
+  QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+  if (!text) {
+    state.accessibleText = QStringLiteral("<no text interface>");
+    return;
+  }
+  state.accessibleText = text->text(0, text->characterCount());
+  state.accessibleCaret = text->cursorPosition();
+  state.accessibleSelections = text->selectionCount();
+  // Offsets of a selection that is not there mean nothing.
+  if (state.accessibleSelections > 0)
+    text->selection(0, &state.accessibleSelectionStart, &state.accessibleSelectionEnd);
+}
+
+}  // namespace
+
+EditorState EditorState::Of(const Editor& editor, const QString& skipped) {
+  EditorState state;
+  state.text = editor.Text();
+  state.cursor = editor.CursorPosition();
+  state.selectionStart = editor.SelectionStart();
+  state.selectionLength = editor.SelectionLength();
+  state.undo = editor.IsUndoAvailable();
+  state.redo = editor.IsRedoAvailable();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  state.clipboard = clipboard->text();
+  if (clipboard->supportsSelection()) state.primary = clipboard->text(QClipboard::Selection);
+  ReadAccessible(editor, state);
+  state.cursorX = editor.CursorRect().center().x();
+  state.skipped = skipped;
+  return state;
+}
+
+QStringList EditorState::Differences(const EditorState& box, const EditorState& line, bool geometry) {
+  QStringList out;
+  Compare(out, "text", box.text, line.text);
+  Compare(out, "cursor", box.cursor, line.cursor);
+  Compare(out, "selectionStart", box.selectionStart, line.selectionStart);
+  Compare(out, "selectionLength", box.selectionLength, line.selectionLength);
+  Compare(out, "undo", box.undo, line.undo);
+  Compare(out, "redo", box.redo, line.redo);
+  Compare(out, "clipboard", box.clipboard, line.clipboard);
+  Compare(out, "primary", box.primary, line.primary);
+  Compare(out, "accessibleText", box.accessibleText, line.accessibleText);
+  Compare(out, "accessibleCaret", box.accessibleCaret, line.accessibleCaret);
+  Compare(out, "accessibleSelections", box.accessibleSelections, line.accessibleSelections);
+  Compare(out, "accessibleSelectionStart", box.accessibleSelectionStart, line.accessibleSelectionStart);
+  Compare(out, "accessibleSelectionEnd", box.accessibleSelectionEnd, line.accessibleSelectionEnd);
+  Compare(out, "skipped", box.skipped, line.skipped);
+  if (geometry) Compare(out, "cursorX", box.cursorX, line.cursorX);
+  return out;
+}
+
+QString EditorState::Describe() const {
+  return QStringLiteral("text %1, cursor %2, selection %3+%4, undo %5, redo %6, clipboard %7, primary %8, "
+                        "accessible %9 caret %10 selections %11 [%12, %13), cursor x %14%15")
+      .arg(Shown(text))
+      .arg(cursor)
+      .arg(selectionStart)
+      .arg(selectionLength)
+      .arg(Shown(undo), Shown(redo), Shown(clipboard), Shown(primary), Shown(accessibleText))
+      .arg(accessibleCaret)
+      .arg(accessibleSelections)
+      .arg(accessibleSelectionStart)
+      .arg(accessibleSelectionEnd)
+      .arg(cursorX)
+      .arg(skipped.isEmpty() ? QString() : QStringLiteral(", skipped: ") + skipped);
+}
+
+}  // namespace pondrel::test

@@ -1,0 +1,152 @@
+#include "named_cases.h"
+
+namespace pondrel::test {
+namespace {
+
+using K = Step::Kind;
+
+Step Key(QKeyCombination key) { return Step::Press(key); }
+Step Type(const QString& text) { return Step::Typed(text); }
+Step SetText(const QString& text) { return Step::With(K::SetText, text); }
+Step Paste(const QString& text) { return Step::With(K::Paste, text); }
+
+const Step Home = Key(Qt::Key_Home);
+const Step End = Key(Qt::Key_End);
+const Step Left = Key(Qt::Key_Left);
+const Step Right = Key(Qt::Key_Right);
+const Step CtrlLeft = Key(Qt::CTRL | Qt::Key_Left);
+const Step CtrlRight = Key(Qt::CTRL | Qt::Key_Right);
+const Step CtrlBackspace = Key(Qt::CTRL | Qt::Key_Backspace);
+const Step Undo = Key(Qt::CTRL | Qt::Key_Z);
+const Step Redo = Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+const Step SelectAll = Key(Qt::CTRL | Qt::Key_A);
+
+// "12 345", the same with a word of its own, and a number in the program's notations.
+const QString Words = QStringLiteral("12 345");
+
+QString Differs(const char* what) { return QStringLiteral("box differs: ") + QLatin1String(what); }
+QString OnlyDragSetsPrimary() { return Differs("only a mouse drag sets the X11 selection"); }
+
+Script Typing(const QString& character) { return {Type(QStringLiteral("1")), Type(character), Type(QStringLiteral("2"))}; }
+
+Script WordMoves(const QString& text) {
+  return {SetText(text), Home, CtrlRight, CtrlRight, CtrlRight, CtrlRight, End, CtrlLeft, CtrlLeft, CtrlLeft, CtrlLeft};
+}
+
+Script VisualMoves(const QString& text) {
+  return {SetText(text), Home, Right, Right, Left, End, Left, Key(Qt::SHIFT | Qt::Key_Home)};
+}
+
+QString Repeated(const QString& piece, qsizetype size) {
+  QString text;
+  text.reserve(size + piece.size());
+  while (text.size() < size) text += piece;
+  return text;
+}
+
+QString Megabyte() { return Repeated(QStringLiteral("1234567 "), 1 << 20); }
+
+}  // namespace
+
+std::vector<NamedCase> NamedCases() {
+  // clang-format off
+  return {
+    {"typing ZWNJ",               Typing(QStringLiteral("\u200C")), false, false, Differs("typed formatting characters are dropped")},
+    {"typing ZWJ",                Typing(QStringLiteral("\u200D")), false, false, Differs("typed formatting characters are dropped")},
+    {"typing LRM",                Typing(QStringLiteral("\u200E")), false, false, Differs("typed formatting characters are dropped")},
+    {"typing RLM",                Typing(QStringLiteral("\u200F")), false, false, Differs("typed formatting characters are dropped")},
+    {"typing ZWSP",               Typing(QStringLiteral("\u200B")), false, false, Differs("typed formatting characters are dropped")},
+    {"typing a private-use character", Typing(QStringLiteral("\uE000")), false, false, Differs("typed private-use characters are dropped")},
+    {"Ctrl+Backspace after 1 +",  {Type(QStringLiteral("1 +")), CtrlBackspace}, false, false, Differs("Ctrl+Backspace deletes past the last word")},
+    {"Ctrl+Backspace after an emoji with a skin tone", {Type(QStringLiteral("12 👍🏽")), CtrlBackspace}, false, false, Differs("Ctrl+Backspace deletes past the last word")},
+    {"Ctrl+Backspace after CJK",  {Type(QStringLiteral("5 中文 6")), CtrlBackspace, CtrlBackspace}, false, false, Differs("Ctrl+Backspace deletes past the last word")},
+    {"word moves through 1.5E+3", WordMoves(QStringLiteral("1.5E+3")), false, false, Differs("word moves stop at other boundaries")},
+    {"word moves through 1,000.5 kg", WordMoves(QStringLiteral("1,000.5 kg")), false, false, Differs("word moves stop at other boundaries")},
+    {"double click on 000 in 1,000.5 kg", {SetText(QStringLiteral("1,000.5 kg")), Step::At(K::DoubleClick, 3)}, false, false, Differs("a double click selects other words")},
+    {"triple click selects all",  {SetText(Words), Step::At(K::TripleClick, 1)}},
+    {"a triple click sets the primary selection", {SetText(Words), Step::At(K::TripleClick, 1)}, false, true,
+     OnlyDragSetsPrimary()},
+    {"Ctrl+A sets the primary selection", {SetText(Words), SelectAll}, false, true,
+     OnlyDragSetsPrimary()},
+    {"Shift+arrows set the primary selection", {SetText(Words), Home, Key(Qt::SHIFT | Qt::Key_Right),
+                                                Key(Qt::SHIFT | Qt::Key_Right)}, false, true,
+     OnlyDragSetsPrimary()},
+    {"Shift+End sets the primary selection", {SetText(Words), Home, Key(Qt::SHIFT | Qt::Key_End)}, false, true,
+     OnlyDragSetsPrimary()},
+    {"a double click sets the primary selection", {SetText(Words), Step::At(K::DoubleClick, 4)}, false, true,
+     OnlyDragSetsPrimary()},
+    {"a drag sets the primary selection", {SetText(Words), Step::At(K::Drag, 1, 4)}, false, true},
+    {"a middle click pastes the primary selection", {SetText(Words), Step::At(K::Drag, 0, 2),
+                                                     Step::At(K::MiddleClick, 6)}, false, true},
+    {"undo brings back a selected text", {SetText(Words), Step::At(K::SetSelection, 3, 3),
+                                          Key(Qt::Key_Delete), Undo}, false, false, Differs("undo leaves no selection")},
+    {"undo after typing over a selection", {SetText(Words), SelectAll, Type(QStringLiteral("9")), Undo}, false, false, Differs("undo leaves no selection")},
+    {"undo of typing after a cursor move", {Type(QStringLiteral("12")), Left, Type(QStringLiteral("3")), Undo, Undo}},
+    {"undo of typing then Backspace", {Type(QStringLiteral("123")), Key(Qt::Key_Backspace), Undo, Redo}},
+    {"undo of typing words",      {Type(QStringLiteral("1")), Type(QStringLiteral(" ")), Type(QStringLiteral("2")), Undo}},
+    {"a composition started over a selection", {SetText(Words), SelectAll,
+                                                Step::With(K::Preedit, QStringLiteral("ka"))}, false, false, Differs("a composition keeps the selection")},
+    {"a composition committed over a selection", {SetText(Words), Step::At(K::SetSelection, 0, 2),
+                                                  Step::With(K::Preedit, QStringLiteral("ka")),
+                                                  Step::With(K::Commit, QStringLiteral("か"))}, false, false, Differs("a composition keeps the selection")},
+    {"setText during a composition", {Step::With(K::Preedit, QStringLiteral("kana")), SetText(QStringLiteral("5"))}, true},
+    {"a drop from another program", {SetText(Words), Step::With(K::Drop, QStringLiteral("99"), 3)}, false, false, Differs("dropped text stays selected")},
+    {"a drop over a selection",   {SetText(Words), SelectAll, Step::With(K::Drop, QStringLiteral("99"), 3)}, false, false, Differs("dropped text stays selected")},
+    {"Ctrl+K copies what it deletes", {SetText(Words), Home, Right, Key(Qt::CTRL | Qt::Key_K)}, false, true,
+     Differs("Ctrl+K does not copy what it deletes")},
+    {"Ctrl+X copies what it cuts", {SetText(Words), SelectAll, Key(Qt::CTRL | Qt::Key_X)}},
+    {"Shift+Delete cuts", {SetText(Words), SelectAll, Key(Qt::SHIFT | Qt::Key_Delete)}},
+    {"Ctrl+Insert copies and Shift+Insert pastes", {SetText(Words), SelectAll, Key(Qt::CTRL | Qt::Key_Insert),
+                                                             End, Key(Qt::SHIFT | Qt::Key_Insert)}},
+    {"Hebrew moves and alignment", VisualMoves(QStringLiteral("שלום")), true, false, Differs("right-to-left text is moved through logically")},
+    {"Hebrew with digits",        VisualMoves(QStringLiteral("שלום 12")), true, false, Differs("right-to-left text is moved through logically")},
+    {"Arabic with digits",        VisualMoves(QStringLiteral("مرحبا 123")), true, false, Differs("right-to-left text is moved through logically")},
+    {"Hebrew typed",              {Type(QStringLiteral("שלום"))}, true},
+    {"a paste with line breaks and a NUL", {Paste(QStringLiteral("1\n2")), Paste(QStringLiteral("3\r\n4")),
+                                            Paste(QStringLiteral("5") + QChar(0) + QStringLiteral("6"))}},
+    {"an empty clipboard pasted over a selection", {SetText(Words), SelectAll, Paste({})}},
+    {"a click inside a composition", {Step::With(K::Preedit, QStringLiteral("kana")), Step::At(K::Click, 3)},
+     false, false, Differs("a press inside a composition places the cursor past the text (an assertion fails)")},
+    {"a drop during a composition", {Step::With(K::Preedit, QStringLiteral("-")), Step::With(K::Drop, QStringLiteral("5"), 1)},
+     false, false, Differs("a drop inside a composition places the text past the end (an assertion fails)")},
+    {"Ctrl+Home and Ctrl+End are not a line edit's", {SetText(Words), Left, Key(Qt::CTRL | Qt::Key_Home),
+                                                      Key(Qt::CTRL | Qt::SHIFT | Qt::Key_End)},
+     false, false, Differs("Ctrl+Home, Ctrl+End and their Shift forms move; a line edit leaves them to the window")},
+    NamedCase{"a middle click places the cursor", {SetText(Words), Step::At(K::MiddleClick, 2)}, false, false,
+     Differs("a middle click does not place the cursor where there is no X11 selection")}.OnX11({}),
+    {"setCursorPosition past the end", {SetText(Words), Home, Step::At(K::SetCursor, 9)}, false, false,
+     Differs("setCursorPosition past the end moves to the end; a line edit ignores it")},
+    {"setSelection from past the end", {SetText(Words), Step::At(K::SetSelection, 9, -4)}, false, false,
+     Differs("setSelection from past the end selects; a line edit ignores it")},
+  };
+  // clang-format on
+}
+
+std::vector<NamedCase> MegabyteCases() {
+  const QString megabyte = Megabyte();
+  const QString digits(1 << 20, u'7');
+  const QString word(70000, u'1');
+  const QString rightToLeft = Repeated(QStringLiteral("שלום "), 1 << 20);
+  // clang-format off
+  return {
+    {"a megabyte near its start", {SetText(megabyte), Home, CtrlRight, CtrlRight, Type(QStringLiteral("5")),
+                                   Key(Qt::Key_Backspace), CtrlBackspace, Undo}, false, false,
+     Differs("undo leaves no selection")},
+    {"a megabyte in its middle",  {SetText(megabyte), Step::At(K::SetCursor, 1 << 19), CtrlLeft,
+                                   Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), Key(Qt::Key_Delete), Undo}, false, false,
+     Differs("undo leaves no selection")},
+    {"a megabyte at its end",     {SetText(megabyte), End, CtrlBackspace, Undo, Redo}, false, false,
+     Differs("undo leaves no selection")},
+    {"a megabyte at 64",          {SetText(megabyte), Step::At(K::SetCursor, 64), CtrlLeft, CtrlRight, Left, Right}},
+    {"a megabyte at 65,536",      {SetText(megabyte), Step::At(K::SetCursor, 65536), CtrlLeft, CtrlRight, Left, Right}},
+    {"a 70,000-character word",   {SetText(word), CtrlLeft, End, CtrlBackspace}, false, false,
+     Differs("a word move gives up 65,536 characters back")},
+    {"a million digits",          {SetText(digits), CtrlLeft, End, Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)}, false, false,
+     Differs("a word move gives up 65,536 characters back")},
+    {"a long right-to-left run",  {SetText(rightToLeft), Home, Left, Right, End, CtrlLeft, Key(Qt::Key_Backspace)}, false, false,
+     Differs("right-to-left text is moved through logically")},
+  };
+  // clang-format on
+}
+
+}  // namespace pondrel::test

@@ -1,0 +1,181 @@
+#include "player.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QStyleHints>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+
+#include "editor.h"
+
+namespace pondrel::test {
+namespace {
+
+// A double-click's time for a third click: a millisecond, so that steps
+// after it are apart, unless the step is a triple click. Only the box
+// measures it between its own clicks; the line edit's timer cannot run out
+// while no events are processed.
+constexpr int DoubleClickInterval = 1;
+constexpr int TripleClickInterval = 250;
+
+Qt::Key KeyOf(QStringView character) {
+  const QChar c = character.at(0);
+  if (character.size() == 1 && c.unicode() < 0x80 && c.isLetterOrNumber()) return Qt::Key(c.toUpper().unicode());
+  if (character == u" ") return Qt::Key_Space;
+  return Qt::Key_unknown;
+}
+
+}  // namespace
+
+Player::Played Player::Play(const Step& step) {
+  using K = Step::Kind;
+  switch (step.kind) {
+    case K::Key: PlayKey(step.key); break;
+    case K::Type: Type(step.text); break;
+    case K::Preedit: Compose(step.text, {}); break;
+    case K::Commit: Compose({}, step.text); break;
+    case K::Paste: Paste(step.text); break;
+    case K::SetText: editor_.SetText(step.text); break;
+    case K::SetCursor: editor_.SetCursorPosition(step.at); break;
+    case K::SetSelection: editor_.SetSelection(step.at, step.to); break;
+    case K::Drop: {
+      const std::optional<QPoint> at = PointOf(step.at);
+      if (!at) return Played::NotInView;
+      if (!editor_.Survives(*at)) return Played::WouldCrash;
+      Drop(step.text, *at);
+      break;
+    }
+    default: return PlayMouse(step);
+  }
+  return Played::Done;
+}
+
+// The middle of the widest run of pixels that the editor maps to `offset`,
+// along its middle line; none when the offset is out of view.
+std::optional<QPoint> Player::PointOf(int offset) const {
+  const QWidget* widget = editor_.Widget();
+  const int y = widget->height() / 2;
+  int bestStart = -1, bestLength = 0;
+  for (int x = 0, runStart = -1; x <= widget->width(); ++x) {
+    const bool hit = x < widget->width() && editor_.PositionAt({x, y}) == offset;
+    if (hit && runStart < 0) runStart = x;
+    if (!hit && runStart >= 0) {
+      if (x - runStart > bestLength) bestStart = runStart, bestLength = x - runStart;
+      runStart = -1;
+    }
+  }
+  if (bestStart < 0) return std::nullopt;
+  return QPoint(bestStart + bestLength / 2, y);
+}
+
+bool Player::OnSelection(int offset) const {
+  const int start = editor_.SelectionStart();
+  return start >= 0 && offset >= start && offset <= start + editor_.SelectionLength();
+}
+
+// A press near the last double-click before its time is up would make a
+// triple click: wait, letting the line edit's timer run out too.
+void Player::LetClicksPart(QPoint at) {
+  if (!sinceMultiClick_.isValid()) return;
+  if ((at - multiClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+    QTest::qWait(int(std::max<qint64>(1, multiClickInterval_ + 1 - sinceMultiClick_.elapsed())));
+    // qWait may sleep past its end without processing events again.
+    QCoreApplication::processEvents();
+  }
+  sinceMultiClick_.invalidate();
+}
+
+Player::Played Player::PlayMouse(const Step& step) {
+  using K = Step::Kind;
+  QWidget* widget = editor_.Widget();
+  const std::optional<QPoint> at = PointOf(step.at);
+  if (!at) return Played::NotInView;
+  if (!editor_.Survives(*at)) return Played::WouldCrash;
+  LetClicksPart(*at);
+  switch (step.kind) {
+    case K::Click: QTest::mouseClick(widget, Qt::LeftButton, {}, *at); break;
+    case K::ShiftClick: QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier, *at); break;
+    case K::MiddleClick: QTest::mouseClick(widget, Qt::MiddleButton, {}, *at); break;
+    case K::DoubleClick:
+    case K::TripleClick:
+      multiClickInterval_ = step.kind == K::TripleClick ? TripleClickInterval : DoubleClickInterval;
+      QApplication::setDoubleClickInterval(multiClickInterval_);
+      QTest::mouseClick(widget, Qt::LeftButton, {}, *at);
+      QTest::mouseDClick(widget, Qt::LeftButton, {}, *at);
+      QTest::mouseRelease(widget, Qt::LeftButton, {}, *at);
+      if (step.kind == K::TripleClick) QTest::mouseClick(widget, Qt::LeftButton, {}, *at);
+      sinceMultiClick_.start();
+      multiClickAt_ = *at;
+      break;
+    case K::Drag: {
+      const std::optional<QPoint> to = PointOf(step.to);
+      if (!to) return Played::NotInView;
+      if (!editor_.Survives(*to)) return Played::WouldCrash;
+      // A drag out of the selection runs the platform's drag loop, which
+      // only the offscreen platform ends by itself.
+      if (OnSelection(step.at) && QGuiApplication::platformName() != u"offscreen") return Played::Done;
+      QTest::mousePress(widget, Qt::LeftButton, {}, *at);
+      // The press may have moved the view.
+      if (!editor_.Survives(*to)) {
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, *at);
+        return Played::WouldCrash;
+      }
+      QTest::mouseMove(widget, *to);
+      QTest::mouseRelease(widget, Qt::LeftButton, {}, *to);
+      break;
+    }
+    default: break;
+  }
+  return Played::Done;
+}
+
+void Player::PlayKey(QKeyCombination key) {
+  QTest::keyClick(editor_.Widget(), key.key(), key.keyboardModifiers());
+}
+
+// One key event per code point, as a keyboard sends them.
+void Player::Type(const QString& text) {
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString character = text.mid(i, length);
+    QTest::sendKeyEvent(QTest::Click, editor_.Widget(), KeyOf(character), character, {});
+    i += length;
+  }
+}
+
+void Player::Compose(const QString& preedit, const QString& commit) {
+  QList<QInputMethodEvent::Attribute> attributes;
+  if (!preedit.isEmpty())
+    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preedit.size()), 1, QVariant());
+  QInputMethodEvent event(preedit, attributes);
+  if (!commit.isEmpty() || preedit.isEmpty()) event.setCommitString(commit);
+  QApplication::sendEvent(editor_.Widget(), &event);
+}
+
+// As another program's drag: no source in this process, a copy proposed.
+void Player::Drop(const QString& text, QPoint at) {
+  QMimeData mime;
+  mime.setText(text);
+  QWidget* widget = editor_.Widget();
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(widget, &move);
+  QDropEvent drop(at, actions, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(widget, &drop);
+}
+
+void Player::Paste(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (text.isEmpty())
+    clipboard->clear();
+  else
+    clipboard->setText(text);
+  PlayKey(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+}
+
+}  // namespace pondrel::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <optional>
+
+#include "step.h"
+
+namespace pondrel::test {
+
+class Editor;
+
+// Plays steps on one editor as a user, an input method, another program or
+// the program itself would. A point for an offset is found through the
+// editor's own cursorPositionAt, so it means the same position in each.
+class Player {
+ public:
+  explicit Player(Editor& editor) : editor_(editor) {}
+
+  // What came of a step: done, or skipped and why.
+  enum class Played { Done, NotInView, WouldCrash };
+  Played Play(const Step& step);
+
+ private:
+  std::optional<QPoint> PointOf(int offset) const;
+  Played PlayMouse(const Step& step);
+  void PlayKey(QKeyCombination key);
+  void Type(const QString& text);
+  void Compose(const QString& preedit, const QString& commit);
+  void Drop(const QString& text, QPoint at);
+  void Paste(const QString& text);
+  bool OnSelection(int offset) const;
+  void LetClicksPart(QPoint at);
+
+  Editor& editor_;
+  QElapsedTimer sinceMultiClick_;  // a press soon after a double-click counts as its third click
+  QPoint multiClickAt_;
+  int multiClickInterval_ = 0;
+};
+
+}  // namespace pondrel::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <span>
+
+#include "step.h"
+
+namespace pondrel::test {
+
+// Random scripts over what a user of a unit converter types and presses:
+// numbers and their signs, right-to-left scripts with digits, combining
+// marks, emoji sequences, CJK, invisible formatting characters, pasted line
+// breaks and NULs, every editing key, clicks, drags, compositions and drops.
+// The same seed and index give the same script.
+class ScriptGenerator {
+ public:
+  explicit ScriptGenerator(std::uint64_t seed) : seed_(seed) {}
+
+  Script Make(std::uint64_t index);
+
+ private:
+  QString Piece(std::span<const char16_t* const> alphabet);
+  QString Text(std::span<const char16_t* const> alphabet, int pieces);
+  Step Next(std::span<const char16_t* const> alphabet);
+  int Offset();
+
+  std::uint64_t seed_;
+  std::mt19937_64 random_;
+  int length_ = 0;  // about how long the text has grown, for offsets that fall in it
+};
+
+}  // namespace pondrel::test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QVariant>
+#include <limits>
+#include <memory>
+#include <type_traits>
+
+#include "editor.h"
+#include "text_box.h"
+
+namespace pondrel::test {
+
+// An Editor over a widget that offers QLineEdit's names, as the box does.
+template <typename W>
+class WidgetEditor : public Editor {
+ public:
+  explicit WidgetEditor(W* widget) : widget_(widget) {}
+
+  QWidget* Widget() const override { return widget_; }
+  QString Text() const override { return widget_->text(); }
+  int CursorPosition() const override { return widget_->cursorPosition(); }
+  int SelectionStart() const override { return widget_->selectionStart(); }
+  int SelectionLength() const override { return widget_->selectionLength(); }
+  bool IsUndoAvailable() const override { return widget_->isUndoAvailable(); }
+  bool IsRedoAvailable() const override { return widget_->isRedoAvailable(); }
+  int PositionAt(QPoint point) const override { return widget_->cursorPositionAt(point); }
+  // QLineEdit keeps cursorRect() protected; an input method asks for the same rectangle.
+  QRect CursorRect() const override { return widget_->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+  // The box takes a position inside a composition for one in its text, and
+  // a position past the text's end fails an assertion in its layout.
+  bool Survives(QPoint point) const override {
+    if constexpr (std::is_same_v<W, TextBox>) return PositionAt(point) <= widget_->text().size();
+    return true;
+  }
+
+  void SetText(const QString& text) override { widget_->setText(text); }
+  void SetCursorPosition(int position) override { widget_->setCursorPosition(position); }
+  void SetSelection(int start, int length) override { widget_->setSelection(start, length); }
+
+ private:
+  W* widget_;
+};
+
+// The box under test, a child of `parent`.
+inline std::unique_ptr<Editor> MakeBoxEditor(QWidget* parent) {
+  return std::make_unique<WidgetEditor<TextBox>>(new TextBox(parent));
+}
+
+// The line edit the box is held to: no length limit, and its selection
+// dragged out as the box's always is.
+inline std::unique_ptr<Editor> MakeLineEditor(QWidget* parent) {
+  auto* line = new QLineEdit(parent);
+  line->setMaxLength(std::numeric_limits<int>::max());
+  line->setDragEnabled(true);
+  return std::make_unique<WidgetEditor<QLineEdit>>(line);
+}
+
+}  // namespace pondrel::test
