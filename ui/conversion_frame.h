@@ -39,8 +39,8 @@ constexpr bool EveryConversionRowHasItsEntry(FormId window, std::span<const Cont
   return std::ranges::all_of(controls, [window](const ControlRow& row) {
     return row.click.kind != ClickKind::Convert ||
            std::ranges::any_of(ConversionTable, [&](const Conversion& entry) {
-             return entry.Window == window && entry.Button == row.name &&
-                    entry.Caption == row.caption;
+             return entry.window == window && entry.button == row.name &&
+                    entry.caption == row.caption;
            });
   });
 }
@@ -48,9 +48,9 @@ constexpr bool EveryConversionRowHasItsEntry(FormId window, std::span<const Cont
 // Every catalogue entry of the window has exactly one conversion row.
 constexpr bool EveryEntryHasItsRow(FormId window, std::span<const ControlRow> controls) {
   return std::ranges::all_of(ConversionTable, [&](const Conversion& entry) {
-    return entry.Window != window ||
+    return entry.window != window ||
            std::ranges::count_if(controls, [&](const ControlRow& row) {
-             return row.click.kind == ClickKind::Convert && row.name == entry.Button;
+             return row.click.kind == ClickKind::Convert && row.name == entry.button;
            }) == 1;
   });
 }

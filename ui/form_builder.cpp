@@ -34,9 +34,9 @@ int Layer(const ControlRow& row) {
 
 // What a conversion button does, with its factor as the catalogue holds it.
 QString ConversionDescription(const Conversion& entry) {
-  const QString verb = entry.Op == Operation::Multiply ? QStringLiteral("Multiplies by ")
+  const QString verb = entry.op == Operation::Multiply ? QStringLiteral("Multiplies by ")
                                                        : QStringLiteral("Divides by ");
-  return verb + QString::fromStdString(FactorText(entry.Factor));
+  return verb + QString::fromStdString(FactorText(entry.factor));
 }
 
 // Shown on hover and told to assistive tools, which otherwise hear only the caption.

@@ -68,7 +68,7 @@ constexpr const WindowEntry& WindowOf(FormId id) { return Windows[IndexOf(id)]; 
 constexpr bool IsConversionWindow(FormId id) { return WindowOf(id).kind == WindowKind::Conversion; }
 
 static_assert(std::ranges::all_of(ConversionTable,
-                                  [](const Conversion& c) { return IsConversionWindow(c.Window); }),
+                                  [](const Conversion& c) { return IsConversionWindow(c.window); }),
               "a catalogue entry names a window that is not a conversion window");
 
 }  // namespace pondrel

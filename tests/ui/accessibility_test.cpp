@@ -71,7 +71,7 @@ std::optional<Spoken> SpokenOf(FormId form, const QString& control) {
   for (const Spoken& spoken : Controls)
     if (spoken.form == form && control == QLatin1String(spoken.control)) return spoken;
   if (const Conversion* entry = FindConversion(form, control.toStdString()))
-    return Spoken{form, "", entry->Caption, QAccessible::Button};
+    return Spoken{form, "", entry->caption, QAccessible::Button};
   return std::nullopt;
 }
 

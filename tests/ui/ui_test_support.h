@@ -47,8 +47,8 @@ T* Child(QWidget* window, const QString& name) {
 // factor written by Qt's own shortest round-trip formatting rather than the
 // program's: "Multiplies by 1.609".
 inline QString ExpectedDescription(const Conversion& entry) {
-  const QString factor = QLocale::c().toString(entry.Factor, 'f', QLocale::FloatingPointShortest);
-  return (entry.Op == Operation::Multiply ? QStringLiteral("Multiplies by ")
+  const QString factor = QLocale::c().toString(entry.factor, 'f', QLocale::FloatingPointShortest);
+  return (entry.op == Operation::Multiply ? QStringLiteral("Multiplies by ")
                                           : QStringLiteral("Divides by ")) + factor;
 }
 
