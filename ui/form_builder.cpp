@@ -1,14 +1,15 @@
 #include "form_builder.h"
 
 #include <QIcon>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <algorithm>
+#include <functional>
 
 #include "click_label.h"
 #include "conversion.h"
 #include "fit_text.h"
 #include "fonts.h"
-#include "form_window.h"
 #include "startup.h"
 #include "text_box.h"
 #include "windows.h"
@@ -39,10 +40,25 @@ QString ConversionDescription(const Conversion& entry) {
   return verb + QString::fromStdString(FactorText(entry.factor));
 }
 
+// The catalogue entry of a conversion control, found once, when the control is
+// built; nullptr for any other control.
+const Conversion* EntryOf(FormId window, const ControlRow& row) {
+  return row.click.kind == ClickKind::Convert ? FindConversion(window, row.name) : nullptr;
+}
+
+// What a click on the control does: a conversion hands over its entry, any
+// other action itself. A conversion row without its entry, which its table
+// rules out while it compiles, gets neither a description nor a click.
+std::function<void()> Handler(ClickTarget& clicks, const ControlRow& row, const Conversion* entry) {
+  if (row.click.kind == ClickKind::None) return {};
+  if (row.click.kind != ClickKind::Convert)
+    return [&clicks, click = row.click] { clicks.Perform(click); };
+  if (!entry) return {};
+  return [&clicks, &conversion = *entry] { clicks.Convert(conversion); };
+}
+
 // Shown on hover and told to assistive tools, which otherwise hear only the caption.
-void Describe(QWidget* button, FormId window, const ControlRow& row) {
-  if (row.click.kind != ClickKind::Convert) return;
-  const Conversion* entry = FindConversion(window, row.name);
+void Describe(QWidget* button, const Conversion* entry) {
   if (!entry) return;
   button->setToolTip(ConversionDescription(*entry));
   button->setAccessibleDescription(button->toolTip());
@@ -89,8 +105,8 @@ QWidget* SetTabOrder(QList<std::pair<int, QWidget*>> stops) {
 
 }  // namespace
 
-FormBuilder::FormBuilder(FormWindow& window, const WindowLayout& layout)
-    : window_(window), layout_(layout) {}
+FormBuilder::FormBuilder(QMainWindow& window, ClickTarget& clicks, const WindowLayout& layout)
+    : window_(window), clicks_(clicks), layout_(layout) {}
 
 FormBuilder::Result FormBuilder::Build() {
   BuildFrame();
@@ -148,19 +164,18 @@ void FormBuilder::BuildMenu(const MenuLayout& entries) {
         if (!on) action->setChecked(true);
       });
     }
-    FormWindow* window = &window_;
-    QObject::connect(action, &QAction::triggered, window,
-                     [window, click = item.click, name = action->objectName()] {
-                       window->Perform(click, name);
-                     });
+    ClickTarget& clicks = clicks_;
+    QObject::connect(action, &QAction::triggered, &window_,
+                     [&clicks, click = item.click] { clicks.Perform(click); });
   }
 }
 
 QWidget* FormBuilder::BuildControl(const ControlRow& row) {
+  const Conversion* entry = EntryOf(layout_.id, row);
   QWidget* control = nullptr;
   switch (row.kind) {
     case ControlKind::Button:
-      control = MakeButton(row);
+      control = MakeButton(row, entry);
       break;
     case ControlKind::TextBox:
       control = MakeTextBox(row);
@@ -178,16 +193,16 @@ QWidget* FormBuilder::BuildControl(const ControlRow& row) {
   // The box keeps fallback faces for whatever text is pasted into it.
   if (!font.family.empty() && row.kind != ControlKind::Picture)
     control->setFont(row.kind == ControlKind::TextBox ? ToQFont(font) : CaptionFont(font));
-  Bind(control, row);
+  Bind(control, row, entry);
   return control;
 }
 
-QWidget* FormBuilder::MakeButton(const ControlRow& row) {
+QWidget* FormBuilder::MakeButton(const ControlRow& row, const Conversion* entry) {
   auto* button = new WrapButton(ToQString(row.caption), area_);
   // No default button: Enter in the text box presses nothing.
   button->setAutoDefault(false);
   button->setAccessibleName(button->text().remove(QLatin1Char('&')).simplified());
-  Describe(button, layout_.id, row);
+  Describe(button, entry);
   return button;
 }
 
@@ -223,16 +238,13 @@ QWidget* FormBuilder::MakePicture(const ControlRow& row) {
   return picture;
 }
 
-void FormBuilder::Bind(QWidget* control, const ControlRow& row) {
-  if (row.click.kind == ClickKind::None) return;
-  FormWindow* window = &window_;
-  const auto perform = [window, click = row.click, name = control->objectName()] {
-    window->Perform(click, name);
-  };
+void FormBuilder::Bind(QWidget* control, const ControlRow& row, const Conversion* entry) {
+  const std::function<void()> handler = Handler(clicks_, row, entry);
+  if (!handler) return;
   if (auto* button = qobject_cast<QAbstractButton*>(control))
-    QObject::connect(button, &QAbstractButton::clicked, window, perform);
+    QObject::connect(button, &QAbstractButton::clicked, &window_, handler);
   else if (auto* label = qobject_cast<ClickLabel*>(control))
-    QObject::connect(label, &ClickLabel::Clicked, window, perform);
+    QObject::connect(label, &ClickLabel::Clicked, &window_, handler);
 }
 
 }  // namespace pondrel

@@ -32,7 +32,7 @@ EditKey EditKeyOf(const QKeyEvent& event) {
 
 FormWindow::FormWindow(Shell& shell, const WindowLayout& layout) : shell_(shell), id_(layout.id) {
   setAttribute(Qt::WA_DeleteOnClose);
-  const FormBuilder::Result built = FormBuilder(*this, layout).Build();
+  const FormBuilder::Result built = FormBuilder(*this, *this, layout).Build();
   box_ = built.textBox;
   firstFocus_ = built.firstFocus;
   // On Linux Qt's menu bar does not answer F10 by itself, and the menus have
@@ -53,12 +53,12 @@ void FormWindow::Present() {
   if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
 }
 
-void FormWindow::Perform(const ClickAction& click, const QString& control) {
+void FormWindow::Perform(const ClickAction& click) {
   switch (click.kind) {
     case ClickKind::None:
-      return;
+    // A conversion's click comes with its entry, through Convert.
     case ClickKind::Convert:
-      return Convert(control);
+      return;
     case ClickKind::SetText:
       return WriteBox(ToQString(click.text));
     case ClickKind::Show:
@@ -75,10 +75,7 @@ void FormWindow::Perform(const ClickAction& click, const QString& control) {
   }
 }
 
-// Its table proves that the button has its entry. A value out of a Number's
-// range converts to nothing; the box then keeps its text.
-void FormWindow::Convert(const QString& button) {
-  const Conversion& entry = *FindConversion(id_, button.toStdString());
+void FormWindow::Convert(const Conversion& entry) {
   // The text is read where it stands, as UTF-16, only as far as its number reaches.
   const QString text = box_->text();
   const std::u16string_view value(QStringView(text).utf16(), size_t(text.size()));

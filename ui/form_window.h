@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "click_target.h"
 #include "form_id.h"
 #include "layout.h"
 
@@ -14,7 +15,7 @@ class TextBox;
 
 // The common base of the five windows: built from a WindowLayout, it carries
 // out what a click on any of its controls or menu entries does.
-class FormWindow : public QMainWindow {
+class FormWindow : public QMainWindow, public ClickTarget {
   Q_OBJECT
 
  public:
@@ -27,8 +28,12 @@ class FormWindow : public QMainWindow {
   void Present();
 
   // The one place where a click takes effect, whether from the mouse, an
-  // access key or a menu. `control` is the name of the clicked control.
-  void Perform(const ClickAction& click, const QString& control);
+  // access key or a menu.
+  void Perform(const ClickAction& click) override;
+
+  // A conversion button's click, with the entry the button was built with. A
+  // value out of a Number's range converts to nothing; the box then keeps its text.
+  void Convert(const Conversion& entry) override;
 
   // Every text that the program itself puts in the box goes through here:
   // a conversion's result, Clear and File New. Each write is one step of the
@@ -45,7 +50,6 @@ class FormWindow : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Convert(const QString& button);
   void OpenFirstMenu();
   bool PerformEditKey(const QKeyEvent& event);
   void CopyBox();
