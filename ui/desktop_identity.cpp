@@ -28,9 +28,9 @@ void SetDesktopIdentity() {
   QGuiApplication::setDesktopFileName(QStringLiteral(PONDREL_APP_ID));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(Version));
   // Qt here has no SVG image plugin: the icon comes as PNGs rendered from
-  // assets/pondrel.svg, one per size. Built once: every window shares it.
-  static const QIcon icon = SmallWindowIcon();
-  QGuiApplication::setWindowIcon(icon);
+  // assets/pondrel.svg, one per size. The application keeps its own copy,
+  // which every window shares and which goes with the application.
+  QGuiApplication::setWindowIcon(SmallWindowIcon());
 }
 
 }  // namespace pondrel

@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHash>
 
@@ -25,10 +26,22 @@ QString FindInstalledFamily(const QString& family) {
   return family;
 }
 
-// Looked up once per face and process: the list of installed faces is long,
-// and every control of every window asks.
+// Looked up once per face and application: the list of installed faces is
+// long, and every control of every window asks. The application object holds
+// the answers, so that they go with it rather than outlive it as a static would.
+class InstalledFamilies : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit InstalledFamilies(QObject* application) : QObject(application) {}
+
+  QHash<QString, QString> found;
+};
+
 const QString& InstalledFamily(const QString& family) {
-  static QHash<QString, QString> found;
+  auto* families = qApp->findChild<InstalledFamilies*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!families) families = new InstalledFamilies(qApp);
+  QHash<QString, QString>& found = families->found;
   auto place = found.constFind(family);
   if (place == found.cend()) place = found.insert(family, FindInstalledFamily(family));
   return *place;
@@ -52,3 +65,5 @@ QFont CaptionFont(const FontFace& face) {
 }
 
 }  // namespace pondrel
+
+#include "fonts.moc"

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPalette>
-#include <utility>
 
 #include "click_label.h"
 #include "default_font.h"
@@ -26,11 +25,21 @@ void SetClassPalette(const char* className, const QColor& window) {
   QApplication::setPalette(palette, className);
 }
 
-// One icon for all windows: an icon of each window's own put another copy of
-// the logo into Qt's pixmap cache every time, up to the cache's 10 MB.
-QIcon& LogoIcon() {
-  static QIcon logo;
-  return logo;
+// What the process shares, held by the application object so that it goes
+// with it rather than outlive it as a static would. One logo for all windows:
+// an icon of each window's own put another copy of the logo into Qt's pixmap
+// cache every time, up to the cache's 10 MB.
+class ProcessState : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ProcessState(QObject* application) : QObject(application) {}
+
+  QIcon logo;
+};
+
+ProcessState* Installed() {
+  return qApp->findChild<ProcessState*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -52,10 +61,10 @@ void UseWhiteWindowPalette() {
 }
 
 void InstallProcessState() {
-  static bool installed = false;
-  if (std::exchange(installed, true)) return;
+  if (Installed()) return;
+  auto* state = new ProcessState(qApp);
   UseWhiteWindowPalette();
-  LogoIcon() = QIcon(QStringLiteral(":/logo.png"));
+  state->logo = QIcon(QStringLiteral(":/logo.png"));
   InstallClickLabelAccessibility();
   InstallTextBoxAccessibility();
   InstallFontSubstitutions();
@@ -63,6 +72,11 @@ void InstallProcessState() {
   SetDesktopIdentity();
 }
 
-const QIcon& Logo() { return LogoIcon(); }
+const QIcon& Logo() {
+  InstallProcessState();
+  return Installed()->logo;
+}
 
 }  // namespace pondrel
+
+#include "startup.moc"

@@ -8,8 +8,9 @@ namespace pondrel {
 // the windows' palette, the logo, how assistive tools see a clickable label
 // and the text box, the font stand-ins, a proportional default font and the
 // desktop identity. The pictures themselves are resources that the build
-// registers before main. Call it before the first window opens; later calls
-// do nothing.
+// registers before main. Call it after the application object is made and
+// before the first window opens; later calls do nothing. The application
+// object holds what it makes, so that none of it outlives the application.
 void InstallProcessState();
 
 // The palettes that Qt keeps for the window class (white) and the menu bar
