@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "conversion.h"
-#include "credits.h"
 #include "ui_test_support.h"
+#include "windows/credits.h"
 
 namespace pondrel {
 

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "conversion.h"
-#include "form_window.h"
 #include "offscreen_warnings.h"
-#include "shell.h"
-#include "startup.h"
+#include "shell/shell.h"
+#include "shell/windows.h"
+#include "startup/startup.h"
 #include "text_box.h"
-#include "windows.h"
+#include "windows/form_window.h"
 
 namespace pondrel::test {
 
@@ -214,7 +214,7 @@ class ShellTest : public QObject {
   }
   void cleanupTestCase() { RestoreWarnings(); }
   void init() {
-    shell_ = std::make_unique<Shell>();
+    shell_ = std::make_unique<Shell>(Logo());
     if (start_ == Start::AsTheProgram) shell_->Start();
   }
   void cleanup() {
