@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -25,9 +26,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "form_window.h"
-#include "shell.h"
+#include "shell/shell.h"
 #include "text_box.h"
+#include "windows/form_window.h"
 
 namespace pondrel::bench {
 namespace {
@@ -135,7 +136,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const qsizetype characters = argc > 1 ? QByteArray(argv[1]).toLongLong() : 10;
-  Shell shell;
+  // Without the process's shared state, as the box alone is timed: the
+  // window's picture has no logo.
+  const QIcon noLogo;
+  Shell shell(noLogo);
   shell.ShowForm(FormId::Form1);
   FormWindow* window = shell.Window(FormId::Form1);
   if (!window || !QTest::qWaitForWindowExposed(window)) return 1;

@@ -61,14 +61,14 @@ std::string Floor(const std::string& clean) {
   std::from_chars(clean.data(), clean.data() + clean.size(), x);
   std::array<char, 32> buffer;
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                 x * MilesToKilometres().Factor, std::chars_format::general, 15);
+                                 x * MilesToKilometres().factor, std::chars_format::general, 15);
   return std::string(buffer.data(), end.ptr);
 }
 
 std::string Naive(const std::string& clean) {
   const double x = std::strtod(clean.c_str(), nullptr);
   std::array<char, 32> buffer;
-  const int length = std::snprintf(buffer.data(), buffer.size(), "%.15G", x * MilesToKilometres().Factor);
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.15G", x * MilesToKilometres().factor);
   return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 

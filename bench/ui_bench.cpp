@@ -20,12 +20,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "form_window.h"
 #include "ratio_reporter.h"
 #include "reference_window.h"
-#include "shell.h"
-#include "startup.h"
+#include "shell/shell.h"
+#include "startup/startup.h"
 #include "text_box.h"
+#include "windows/form_window.h"
 
 namespace pondrel::bench {
 namespace {
@@ -43,7 +43,7 @@ QAbstractButton* Button(FormWindow* window, const char* name) {
 // One switch from mass to length by its button: the length window is built,
 // shown and painted, the mass window closed and deleted. The way back is not timed.
 void Switch(benchmark::State& state) {
-  Shell shell;
+  Shell shell(Logo());
   shell.Start();
   Settle();
   for (auto _ : state) {
@@ -65,7 +65,7 @@ void Switch(benchmark::State& state) {
 // "mi to km" and "km to mi" in turn on the length window, so the box holds 1
 // and 1.609 in turn.
 void ConversionClick(benchmark::State& state) {
-  Shell shell;
+  Shell shell(Logo());
   shell.ShowForm(FormId::Form5);
   FormWindow* window = shell.Window(FormId::Form5);
   auto* box = window->findChild<TextBox*>(QStringLiteral("Text1"));
@@ -121,7 +121,7 @@ const QString& Megabyte() {
 // Each round puts the megabyte into "12 345" at the same place and takes it out again, untimed.
 template <typename Insert>
 void InsertMegabyte(benchmark::State& state, Insert insert) {
-  Shell shell;
+  Shell shell(Logo());
   shell.ShowForm(FormId::Form1);
   auto* box = shell.Window(FormId::Form1)->findChild<TextBox*>(QStringLiteral("Text1"));
   box->setFocus();

@@ -11,7 +11,7 @@ std::optional<std::string> Convert(std::optional<double> x, const Conversion& co
   if (!x) return std::nullopt;
   // One rounded operation: a division is never a multiplication by the reciprocal.
   const double y =
-      conversion.Op == Operation::Multiply ? *x * conversion.Factor : *x / conversion.Factor;
+      conversion.op == Operation::Multiply ? *x * conversion.factor : *x / conversion.factor;
   return WriteNumber(y);
 }
 

@@ -19,11 +19,11 @@ namespace pondrel {
 enum class Operation { Multiply, Divide };
 
 struct Conversion {
-  FormId Window;             // the window that shows the button
-  std::string_view Button;   // the button's name on that window, "Command9"
-  std::string_view Caption;  // the conversion's only name, "mi to km"
-  Operation Op;
-  double Factor;
+  FormId window;             // the window that shows the button
+  std::string_view button;   // the button's name on that window, "Command9"
+  std::string_view caption;  // the conversion's only name, "mi to km"
+  Operation op;
+  double factor;
 };
 
 // The international avoirdupois pound, exact by definition.
@@ -100,18 +100,18 @@ static_assert(
     [] {
       for (auto a = ConversionTable.begin(); a != ConversionTable.end(); ++a)
         for (auto b = a + 1; b != ConversionTable.end(); ++b)
-          if (a->Window == b->Window && a->Button == b->Button) return false;
+          if (a->window == b->window && a->button == b->button) return false;
       return true;
     }(),
     "a window has two entries for one button");
 static_assert(std::ranges::none_of(ConversionTable,
-                                   [](const Conversion& c) { return c.Factor == 0; }),
+                                   [](const Conversion& c) { return c.factor == 0; }),
               "a division by zero factor");
 
 // The entry of a window's button, or nullptr for a button that converts nothing.
 constexpr const Conversion* FindConversion(FormId window, std::string_view button) {
   const auto found = std::ranges::find_if(ConversionTable, [&](const Conversion& c) {
-    return c.Window == window && c.Button == button;
+    return c.window == window && c.button == button;
   });
   return found == ConversionTable.end() ? nullptr : &*found;
 }

@@ -5,7 +5,7 @@
 namespace pondrel {
 
 // The five windows of the program. The conversion catalogue names the window
-// that shows each button; ui/windows.h gives each its table and class.
+// that shows each button; ui/shell/windows.h gives each its table and class.
 enum class FormId {
   Form1,  // mass conversions
   Form2,  // capacity conversions

@@ -96,11 +96,11 @@ std::optional<std::string> CheckedWrite(double value) {
 void CheckConversions(std::string_view text, std::optional<double> value) {
   for (const Conversion& c : ConversionTable) {
     std::optional<std::string> expected;
-    if (value) expected = CheckedWrite(c.Op == Operation::Multiply ? *value * c.Factor : *value / c.Factor);
+    if (value) expected = CheckedWrite(c.op == Operation::Multiply ? *value * c.factor : *value / c.factor);
     const std::optional<std::string> result = ApplyConversion(text, c);
     if (result != expected)
       Fail("a conversion writes its one rounded result, or nothing when that is not finite",
-           std::string(c.Caption) + " of " + Quote(text) + " -> " + Show(result) + " instead of " +
+           std::string(c.caption) + " of " + Quote(text) + " -> " + Show(result) + " instead of " +
                Show(expected));
   }
 }

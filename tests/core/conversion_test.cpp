@@ -78,17 +78,17 @@ bool IsPowerOfTwo(double factor) {
 
 TEST(Conversion, DividesRatherThanMultipliesByTheReciprocal) {
   for (const Conversion& c : ConversionTable) {
-    if (c.Op != Operation::Divide || IsPowerOfTwo(c.Factor)) continue;  // exact either way
+    if (c.op != Operation::Divide || IsPowerOfTwo(c.factor)) continue;  // exact either way
     // Find a typed value whose shown result tells the two ways apart.
     std::string text;
     double x = 0;
     for (int k = 1; k < 100000; ++k) {
       text = *WriteNumber(k * std::numbers::sqrt2);
       x = *ReadNumber(text);
-      if (WriteNumber(x / c.Factor) != WriteNumber(x * (1 / c.Factor))) break;
+      if (WriteNumber(x / c.factor) != WriteNumber(x * (1 / c.factor))) break;
     }
-    ASSERT_NE(WriteNumber(x / c.Factor), WriteNumber(x * (1 / c.Factor))) << c.Caption;
-    EXPECT_EQ(ApplyConversion(text, c), WriteNumber(x / c.Factor)) << c.Caption << " of " << text;
+    ASSERT_NE(WriteNumber(x / c.factor), WriteNumber(x * (1 / c.factor))) << c.caption;
+    EXPECT_EQ(ApplyConversion(text, c), WriteNumber(x / c.factor)) << c.caption << " of " << text;
   }
 }
 
@@ -105,13 +105,13 @@ TEST(Overflow, ALargeResultGivesNoText) {
 TEST(Catalogue, FindsByWindowAndButton) {
   const Conversion* mi_to_km = FindConversion(Form5, "Command9");
   ASSERT_NE(mi_to_km, nullptr);
-  EXPECT_EQ(mi_to_km->Caption, "mi to km");
-  EXPECT_EQ(mi_to_km->Op, Operation::Multiply);
-  EXPECT_EQ(mi_to_km->Factor, 1.609);
+  EXPECT_EQ(mi_to_km->caption, "mi to km");
+  EXPECT_EQ(mi_to_km->op, Operation::Multiply);
+  EXPECT_EQ(mi_to_km->factor, 1.609);
   // The same button name means another conversion on another window.
   EXPECT_EQ(FindConversion(Form1, "Command9"), nullptr);  // the mass window's Exit
-  EXPECT_EQ(FindConversion(Form2, "Command1")->Caption, "pt to l");
-  EXPECT_EQ(FindConversion(Form1, "Command1")->Caption, "oz to lbs");
+  EXPECT_EQ(FindConversion(Form2, "Command1")->caption, "pt to l");
+  EXPECT_EQ(FindConversion(Form1, "Command1")->caption, "oz to lbs");
   for (const char* other : {"Command3", "Command4", "Command7", "Command8", "Command9", "Text1", ""})
     EXPECT_EQ(FindConversion(Form1, other), nullptr) << other;
   EXPECT_EQ(FindConversion(Form5, "Command31"), nullptr);
@@ -124,12 +124,12 @@ TEST(Catalogue, OppositeEntriesShareTheirFactor) {
   int pairs = 0;
   for (const Conversion& c : ConversionTable)
     for (const Conversion& d : ConversionTable) {
-      const auto to = c.Caption.find(" to ");
-      const std::string reverse = std::string(c.Caption.substr(to + 4)) + " to " +
-                                  std::string(c.Caption.substr(0, to));
-      if (c.Window != d.Window || d.Caption != reverse) continue;
-      EXPECT_EQ(c.Factor, d.Factor) << c.Caption;
-      EXPECT_NE(c.Op, d.Op) << c.Caption;
+      const auto to = c.caption.find(" to ");
+      const std::string reverse = std::string(c.caption.substr(to + 4)) + " to " +
+                                  std::string(c.caption.substr(0, to));
+      if (c.window != d.window || d.caption != reverse) continue;
+      EXPECT_EQ(c.factor, d.factor) << c.caption;
+      EXPECT_NE(c.op, d.op) << c.caption;
       ++pairs;
     }
   EXPECT_EQ(pairs, 52);  // every entry has its opposite
@@ -155,7 +155,7 @@ TEST(FactorText, WritesTheShortestTextThatReadsBackAsTheFactor) {
 
 TEST(FactorText, ReadsBackAsEveryCatalogueFactor) {
   for (const Conversion& c : ConversionTable)
-    EXPECT_EQ(std::stod(FactorText(c.Factor)), c.Factor) << c.Caption;
+    EXPECT_EQ(std::stod(FactorText(c.factor)), c.factor) << c.caption;
 }
 
 }  // namespace

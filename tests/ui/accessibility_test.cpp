@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "conversion.h"
-#include "credits.h"
 #include "ui_test_support.h"
+#include "windows/credits.h"
 
 namespace pondrel {
 
@@ -71,7 +71,7 @@ std::optional<Spoken> SpokenOf(FormId form, const QString& control) {
   for (const Spoken& spoken : Controls)
     if (spoken.form == form && control == QLatin1String(spoken.control)) return spoken;
   if (const Conversion* entry = FindConversion(form, control.toStdString()))
-    return Spoken{form, "", entry->Caption, QAccessible::Button};
+    return Spoken{form, "", entry->caption, QAccessible::Button};
   return std::nullopt;
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 // A row named after a catalogue entry, starting with its window and button.
 QTestData& NewEntryRow(const Conversion& entry) {
-  const QString tag = NameOf(entry.Window) + ' ' + ToQString(entry.Button) + ' ' +
-                      ToQString(entry.Caption);
-  return QTest::newRow(qPrintable(tag)) << entry.Window << ToQString(entry.Button);
+  const QString tag = NameOf(entry.window) + ' ' + ToQString(entry.button) + ' ' +
+                      ToQString(entry.caption);
+  return QTest::newRow(qPrintable(tag)) << entry.window << ToQString(entry.button);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void ConversionWindowsTest::shouldWireEveryConversionButtonToItsEntry_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("shown");
   for (const Conversion& entry : ConversionTable) {
-    NewEntryRow(entry) << ToQString(entry.Caption)
+    NewEntryRow(entry) << ToQString(entry.caption)
                        << QString::fromStdString(*ApplyConversion("12.5", entry));
   }
 }
@@ -86,7 +86,7 @@ void ConversionWindowsTest::shouldDescribeEveryConversionButton_data() {
   QTest::addColumn<QString>("description");
   QTest::addColumn<double>("factor");
   for (const Conversion& entry : ConversionTable)
-    NewEntryRow(entry) << ExpectedDescription(entry) << entry.Factor;
+    NewEntryRow(entry) << ExpectedDescription(entry) << entry.factor;
 }
 
 // The tooltip and the accessible description name the operation and the

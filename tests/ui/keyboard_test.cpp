@@ -95,9 +95,9 @@ void KeyboardTest::shouldConvertWithSpaceOnTheFocusedButton_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("shown");
   for (const Conversion& entry : ConversionTable) {
-    const QString button = ToQString(entry.Button);
-    QTest::newRow(qPrintable(NameOf(entry.Window) + ' ' + button + ' ' + ToQString(entry.Caption)))
-        << entry.Window << button << QString::fromStdString(*ApplyConversion("12.5", entry));
+    const QString button = ToQString(entry.button);
+    QTest::newRow(qPrintable(NameOf(entry.window) + ' ' + button + ' ' + ToQString(entry.caption)))
+        << entry.window << button << QString::fromStdString(*ApplyConversion("12.5", entry));
   }
 }
 

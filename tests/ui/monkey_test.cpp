@@ -90,7 +90,7 @@ QString Monkey::Run(int events) {
 QString Monkey::StartProgram() {
   shell_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  shell_ = std::make_unique<Shell>();
+  shell_ = std::make_unique<Shell>(Logo());
   ended_ = 0;
   QObject::connect(shell_.get(), &Shell::ProgramEnded, shell_.get(), [this] { ++ended_; });
   model_ = {};

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <map>
 
-#include "dark_palette.h"
 #include "drawn_text.h"
+#include "startup/dark_palette.h"
 #include "ui_test_support.h"
 
 namespace pondrel {

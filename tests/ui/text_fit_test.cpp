@@ -8,8 +8,8 @@
 #include <QTest>
 #include <optional>
 
-#include "default_font.h"
 #include "drawn_text.h"
+#include "startup/default_font.h"
 #include "ui_test_support.h"
 
 namespace pondrel {

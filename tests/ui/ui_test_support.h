@@ -18,11 +18,12 @@
 
 #include "box_test_support.h"
 #include "conversion.h"
-#include "form_window.h"
 #include "offscreen_warnings.h"
-#include "shell.h"
-#include "startup.h"
-#include "windows.h"
+#include "shell/shell.h"
+#include "shell/windows.h"
+#include "startup/startup.h"
+#include "text_box.h"
+#include "windows/form_window.h"
 
 namespace pondrel::test {
 
@@ -44,8 +45,8 @@ T* Child(QWidget* window, const QString& name) {
 // factor written by Qt's own shortest round-trip formatting rather than the
 // program's: "Multiplies by 1.609".
 inline QString ExpectedDescription(const Conversion& entry) {
-  const QString factor = QLocale::c().toString(entry.Factor, 'f', QLocale::FloatingPointShortest);
-  return (entry.Op == Operation::Multiply ? QStringLiteral("Multiplies by ")
+  const QString factor = QLocale::c().toString(entry.factor, 'f', QLocale::FloatingPointShortest);
+  return (entry.op == Operation::Multiply ? QStringLiteral("Multiplies by ")
                                           : QStringLiteral("Divides by ")) + factor;
 }
 
@@ -170,7 +171,7 @@ class ShellTest : public QObject {
   }
   void cleanupTestCase() { RestoreWarnings(); }
   void init() {
-    shell_ = std::make_unique<Shell>();
+    shell_ = std::make_unique<Shell>(Logo());
     if (start_ == Start::AsTheProgram) shell_->Start();
   }
   void cleanup() {

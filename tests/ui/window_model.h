@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "conversion.h"
-#include "form_window.h"
-#include "layout.h"
-#include "windows.h"
+#include "shell/windows.h"
+#include "tables/layout.h"
+#include "windows/form_window.h"
 
 namespace pondrel::test {
 
