@@ -12,6 +12,9 @@
 // the start and click (us), idle CPU (%), long and short conversion (ms),
 // and RSS before, steady and peak (MB).
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -22,8 +25,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 #include "shell/shell.h"
@@ -100,7 +101,9 @@ struct Costs {
 
 // The timed events of one round on what the box holds, its cursor at the end.
 void TimeRound(TextBox* box, QAbstractButton* convert, Costs& costs, int round) {
-  const auto key = [box](Qt::Key which) { return Microseconds([=] { QTest::keyClick(box, which); }); };
+  const auto key = [box](Qt::Key which) {
+    return Microseconds([=] { QTest::keyClick(box, which); });
+  };
   costs.keyAtEnd.push_back(key(Qt::Key_5));
   costs.keyAtEnd.push_back(key(Qt::Key_Backspace));
   QTest::keyClick(box, Qt::Key_Home);
@@ -167,9 +170,10 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("%lld %.1f %.1f %.1f %.1f %.1f %.1f %.2f %.2f %.2f %.3f %.3f %.3f\n",
-              static_cast<long long>(characters), Median(costs[0].keyAtEnd), Median(costs[1].keyAtEnd),
-              Median(costs[0].keyAtStart), Median(costs[1].keyAtStart), Median(costs[0].click),
-              Median(costs[1].click), idle, Median(costs[0].conversion) / 1e3,
-              Median(costs[1].conversion) / 1e3, before, steady, PeakMegabytes());
+              static_cast<long long>(characters), Median(costs[0].keyAtEnd),
+              Median(costs[1].keyAtEnd), Median(costs[0].keyAtStart), Median(costs[1].keyAtStart),
+              Median(costs[0].click), Median(costs[1].click), idle,
+              Median(costs[0].conversion) / 1e3, Median(costs[1].conversion) / 1e3, before, steady,
+              PeakMegabytes());
   return 0;
 }

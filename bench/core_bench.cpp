@@ -68,7 +68,8 @@ std::string Floor(const std::string& clean) {
 std::string Naive(const std::string& clean) {
   const double x = std::strtod(clean.c_str(), nullptr);
   std::array<char, 32> buffer;
-  const int length = std::snprintf(buffer.data(), buffer.size(), "%.15G", x * MilesToKilometres().factor);
+  const int length =
+      std::snprintf(buffer.data(), buffer.size(), "%.15G", x * MilesToKilometres().factor);
   return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
@@ -101,8 +102,16 @@ void LongText(benchmark::State& state) {
 BENCHMARK(Short<Apply, true>)->Name("ApplyConversion")->DenseRange(0, 3);
 BENCHMARK(Short<Floor, false>)->Name("Floor")->DenseRange(0, 3);
 BENCHMARK(Short<Naive, false>)->Name("Naive")->DenseRange(0, 3);
-BENCHMARK(LongText<Apply, true>)->Name("ApplyConversionLong")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(LongText<Floor, false>)->Name("FloorLong")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongText<Apply, true>)
+    ->Name("ApplyConversionLong")
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LongText<Floor, false>)
+    ->Name("FloorLong")
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
 
 std::string WithArg(std::string name, int arg) {
   name += '/';
@@ -126,4 +135,6 @@ std::vector<Ratio> Ratios() {
 }  // namespace
 }  // namespace pondrel::bench
 
-int main(int argc, char** argv) { return pondrel::bench::RunWithRatios(argc, argv, pondrel::bench::Ratios()); }
+int main(int argc, char** argv) {
+  return pondrel::bench::RunWithRatios(argc, argv, pondrel::bench::Ratios());
+}

@@ -7,8 +7,8 @@ namespace pondrel::bench {
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs)
     if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-      times_[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
-          run.GetAdjustedCPUTime();
+      times_[run.run_name.function_name +
+             (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] = run.GetAdjustedCPUTime();
   ConsoleReporter::ReportRuns(runs);
 }
 

@@ -181,6 +181,7 @@ BENCHMARK(PasteMegabyte)->Unit(benchmark::kMicrosecond);
 // click may cost is set by nothing. bench/startup holds the switch to its goal
 // on a real X server. A drop, inserting once as a paste does, has one.
 std::vector<Ratio> Ratios() {
+  // clang-format off
   return {
       {"Switch", "BuildReferenceWindow", 1},          {"Switch", "BuildReferenceLengthWindow", 1},
       {"Switch", "SetText", 1},
@@ -188,6 +189,7 @@ std::vector<Ratio> Ratios() {
       {"ConversionClick", "ClickReferenceButton", 1},
       {"DropMegabyte", "PasteMegabyte", 1, 2},
   };
+  // clang-format on
 }
 
 // The offscreen platform warns at every window raised; nothing else is dropped.

@@ -120,10 +120,8 @@ constexpr const Conversion* FindConversion(FormId window, std::string_view butto
 // multiplied or divided by the factor in one rounded operation, and written.
 // Nothing when the value or the result lies beyond the range of a Number;
 // the caller then leaves the box as it was.
-std::optional<std::string> ApplyConversion(std::string_view text,
-                                           const Conversion& conversion);
-std::optional<std::string> ApplyConversion(std::u16string_view text,
-                                           const Conversion& conversion);
+std::optional<std::string> ApplyConversion(std::string_view text, const Conversion& conversion);
+std::optional<std::string> ApplyConversion(std::u16string_view text, const Conversion& conversion);
 
 // A factor written exactly as the catalogue holds it: the shortest decimal
 // text that reads back as the same double, without an exponent ("0.45359237",

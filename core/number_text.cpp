@@ -13,9 +13,7 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
-bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 unsigned DigitValue(char c) {
   return IsDigit(c) ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(Upper(c) - 'A' + 10);
@@ -28,7 +26,8 @@ enum class CharClass : unsigned char { Other, Blank, Number };
 // a pasted megabyte passes through here character by character.
 constexpr std::array<CharClass, 256> CharClasses = [] {
   std::array<CharClass, 256> classes{};
-  for (const char c : std::string_view(" \t\n")) classes[static_cast<unsigned char>(c)] = CharClass::Blank;
+  for (const char c : std::string_view(" \t\n"))
+    classes[static_cast<unsigned char>(c)] = CharClass::Blank;
   for (const char c : std::string_view("0123456789abcdefABCDEF+-.&hHoO"))
     classes[static_cast<unsigned char>(c)] = CharClass::Number;
   return classes;
@@ -57,8 +56,8 @@ std::string_view WithoutBlanks(std::string_view text, std::string& storage) {
   const std::size_t end = FormExtent(text, blanks);
   if (!blanks) return text.substr(0, end);
   storage.resize(end);
-  const auto last = std::ranges::remove_copy_if(text.substr(0, end), storage.begin(),
-                                                [](char c) { return ClassOf(c) == CharClass::Blank; });
+  const auto last = std::ranges::remove_copy_if(
+      text.substr(0, end), storage.begin(), [](char c) { return ClassOf(c) == CharClass::Blank; });
   storage.erase(last.out, storage.end());
   return storage;
 }
@@ -77,8 +76,8 @@ std::string_view WithoutBlanks(std::u16string_view text, std::string& storage) {
 
 // Moves past the decimal digits at `p`; counts them and the zeros before the
 // first nonzero digit of the number.
-const char* SkipDigits(const char* p, const char* end, std::int64_t& count, std::int64_t& leading_zeros,
-                       bool& nonzero_seen) {
+const char* SkipDigits(const char* p, const char* end, std::int64_t& count,
+                       std::int64_t& leading_zeros, bool& nonzero_seen) {
   for (; p != end && IsDigit(*p); ++p, ++count) {
     nonzero_seen = nonzero_seen || *p != '0';
     if (!nonzero_seen) ++leading_zeros;
@@ -144,7 +143,8 @@ std::string OctalToHex(std::string_view octal) {
   constexpr std::string_view HexDigits = "0123456789ABCDEF";
   for (std::size_t i = 0; i < padded.size(); i += 4) {
     unsigned bits = 0;
-    for (std::size_t j = 0; j < 4; ++j) bits = bits * 8 + static_cast<unsigned>(padded[i + j] - '0');
+    for (std::size_t j = 0; j < 4; ++j)
+      bits = bits * 8 + static_cast<unsigned>(padded[i + j] - '0');
     for (int shift = 8; shift >= 0; shift -= 4) hex += HexDigits[(bits >> shift) & 0xF];
   }
   return hex;
@@ -265,10 +265,13 @@ Decimal RoundTo15Digits(double value) {
   // too few bits for the argument above, so they always take the precise way.
   Decimal d;
   const bool normal = std::abs(value) >= std::numeric_limits<double>::min();
-  if (normal) d = ParseScientific({first, std::to_chars(first, last, value, std::chars_format::scientific).ptr});
-  if (!normal || !RoundShortestTo15Digits(d))
+  if (normal)
     d = ParseScientific(
-        {first, std::to_chars(first, last, value, std::chars_format::scientific, SignificantDigits - 1).ptr});
+        {first, std::to_chars(first, last, value, std::chars_format::scientific).ptr});
+  if (!normal || !RoundShortestTo15Digits(d))
+    d = ParseScientific({first, std::to_chars(first, last, value, std::chars_format::scientific,
+                                              SignificantDigits - 1)
+                                    .ptr});
 
   if (d.exponent == LargestExponent && std::string_view(d.digits.data(), d.count) > LargestDigits) {
     std::ranges::copy(LargestDigits, d.digits.begin());
@@ -319,7 +322,8 @@ std::optional<std::string> WriteNumber(double value) {
   if (value == 0) return "0";
   const Decimal decimal = RoundTo15Digits(value);
   std::array<char, 32> text;
-  const bool plain = decimal.exponent >= LowestPlainExponent && decimal.exponent < SignificantDigits;
+  const bool plain =
+      decimal.exponent >= LowestPlainExponent && decimal.exponent < SignificantDigits;
   char* end = plain ? PlainText(decimal, text.data()) : ExponentText(decimal, text.data());
   return std::string(text.data(), end);
 }

@@ -72,8 +72,8 @@ void CheckWideRead(std::string_view text, std::optional<double> value) {
   std::u16string wide(text.size(), u'\0');
   std::ranges::transform(text, wide.begin(), [](char c) { return static_cast<unsigned char>(c); });
   if (!SameBits(ReadNumber(wide), value))
-    Fail("UTF-16 text reads as the same bytes do", Quote(text) + " -> " + Show(ReadNumber(wide)) +
-                                                       " instead of " + Show(value));
+    Fail("UTF-16 text reads as the same bytes do",
+         Quote(text) + " -> " + Show(ReadNumber(wide)) + " instead of " + Show(value));
 }
 
 // The text of a value after checking it against every writing rule; nothing
@@ -96,7 +96,8 @@ std::optional<std::string> CheckedWrite(double value) {
 void CheckConversions(std::string_view text, std::optional<double> value) {
   for (const Conversion& c : ConversionTable) {
     std::optional<std::string> expected;
-    if (value) expected = CheckedWrite(c.op == Operation::Multiply ? *value * c.factor : *value / c.factor);
+    if (value)
+      expected = CheckedWrite(c.op == Operation::Multiply ? *value * c.factor : *value / c.factor);
     const std::optional<std::string> result = ApplyConversion(text, c);
     if (result != expected)
       Fail("a conversion writes its one rounded result, or nothing when that is not finite",

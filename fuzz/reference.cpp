@@ -25,7 +25,8 @@ bool Take(std::string_view& text, char c) {
 }
 
 std::string_view TakeDigits(std::string_view& text) {
-  const std::string_view digits = text.substr(0, std::min(text.find_first_not_of("0123456789"), text.size()));
+  const std::string_view digits =
+      text.substr(0, std::min(text.find_first_not_of("0123456789"), text.size()));
   text.remove_prefix(digits.size());
   return digits;
 }
@@ -42,9 +43,7 @@ std::optional<int> TakeExponent(std::string_view& text) {
   return negative ? -value : value;
 }
 
-void StripTrailingZeros(std::string& digits) {
-  digits.erase(digits.find_last_not_of('0') + 1);
-}
+void StripTrailingZeros(std::string& digits) { digits.erase(digits.find_last_not_of('0') + 1); }
 
 }  // namespace
 
@@ -124,7 +123,8 @@ std::optional<double> ReadRadix(std::string_view text, int radix) {
   errno = 0;
   const unsigned long long value = std::strtoull(digits.c_str(), nullptr, radix);
   if (errno != ERANGE) return NarrowestTwosComplement(value);
-  const double wide = std::strtod(("0x" + (radix == 16 ? digits : OctalAsHex(digits))).c_str(), nullptr);
+  const double wide =
+      std::strtod(("0x" + (radix == 16 ? digits : OctalAsHex(digits))).c_str(), nullptr);
   if (std::isinf(wide)) return std::nullopt;
   return wide;
 }
@@ -162,8 +162,10 @@ std::optional<double> ReferenceRead(std::string_view text) {
   std::ranges::copy_if(text, std::back_inserter(compact),
                        [](char c) { return c != ' ' && c != '\t' && c != '\n'; });
   if (compact.size() >= 2 && compact[0] == '&') {
-    if (compact[1] == 'H' || compact[1] == 'h') return ReadRadix(std::string_view(compact).substr(2), 16);
-    if (compact[1] == 'O' || compact[1] == 'o') return ReadRadix(std::string_view(compact).substr(2), 8);
+    if (compact[1] == 'H' || compact[1] == 'h')
+      return ReadRadix(std::string_view(compact).substr(2), 16);
+    if (compact[1] == 'O' || compact[1] == 'o')
+      return ReadRadix(std::string_view(compact).substr(2), 8);
   }
   return ReadDecimal(compact);
 }

@@ -63,4 +63,3 @@ QMenu* MakeContextMenu(QWidget* parent, LineControl& line) {
 }
 
 }  // namespace pondrel
-

@@ -18,7 +18,8 @@ class TextView;
 // text dropped in at the pointer, and a drag within the box moving it.
 class DragAndDrop {
  public:
-  DragAndDrop(QWidget& box, LineControl& line, const TextView& view) : box_(box), line_(line), view_(view) {}
+  DragAndDrop(QWidget& box, LineControl& line, const TextView& view)
+      : box_(box), line_(line), view_(view) {}
 
   // Drags the selection out until the drag ends.
   void Start();

@@ -18,11 +18,13 @@ bool EditHistory::Merge(const TextEdit& edit, Kind kind) {
   TextEdit& last = entries_.back();
   switch (kind) {
     case Kind::Typing:
-      if (!edit.removed.isEmpty() || edit.position != last.position + last.inserted.size()) return false;
+      if (!edit.removed.isEmpty() || edit.position != last.position + last.inserted.size())
+        return false;
       last.inserted += edit.inserted;
       return true;
     case Kind::Backspace:
-      if (!last.inserted.isEmpty() || edit.position + edit.removed.size() != last.position) return false;
+      if (!last.inserted.isEmpty() || edit.position + edit.removed.size() != last.position)
+        return false;
       last.removed.prepend(edit.removed);  // amortised constant: QString grows at its front too
       last.position = edit.position;
       return true;

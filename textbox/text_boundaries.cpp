@@ -22,7 +22,8 @@ qsizetype CodePointStart(const QString& text, qsizetype index) {
   return index;
 }
 
-qsizetype NextBoundary(const QString& text, qsizetype position, QTextBoundaryFinder::BoundaryType type,
+qsizetype NextBoundary(const QString& text, qsizetype position,
+                       QTextBoundaryFinder::BoundaryType type,
                        QTextBoundaryFinder::BoundaryReasons reasons) {
   if (position >= text.size()) return text.size();
   const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, position - Context));
@@ -31,7 +32,8 @@ qsizetype NextBoundary(const QString& text, qsizetype position, QTextBoundaryFin
     QTextBoundaryFinder finder(type, QStringView(text).sliced(from, to - from));
     finder.setPosition(position - from);
     // The window's end is a boundary only when it is the text's end.
-    for (qsizetype at = finder.toNextBoundary(); at != -1 && from + at < to; at = finder.toNextBoundary())
+    for (qsizetype at = finder.toNextBoundary(); at != -1 && from + at < to;
+         at = finder.toNextBoundary())
       if (Wanted(finder, reasons)) return from + at;
     if (to == text.size() || reach >= FarthestReach) return to;
   }

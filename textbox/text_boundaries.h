@@ -15,7 +15,8 @@ qsizetype CodePointStart(const QString& text, qsizetype index);
 
 // The first boundary after `position` with one of `reasons` (any boundary
 // when empty); the text's end when there is none within reach.
-qsizetype NextBoundary(const QString& text, qsizetype position, QTextBoundaryFinder::BoundaryType type,
+qsizetype NextBoundary(const QString& text, qsizetype position,
+                       QTextBoundaryFinder::BoundaryType type,
                        QTextBoundaryFinder::BoundaryReasons reasons = {});
 // The last such boundary before `position`; 0 when there is none within reach.
 qsizetype PreviousBoundary(const QString& text, qsizetype position,

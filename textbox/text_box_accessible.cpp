@@ -19,7 +19,8 @@ class TextBoxAccessible : public QAccessibleWidget,
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 
@@ -70,20 +71,24 @@ class TextBoxAccessible : public QAccessibleWidget,
     return {};
   }
 
-  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                       int* end) const override {
     if (!Valid(offset, start, end)) return {};
     return Answer(SegmentAt(offset, type), start, end);
   }
-  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                           int* end) const override {
     if (!Valid(offset, start, end)) return {};
     const qsizetype at = SegmentAt(offset, type).first;
     return at > 0 ? Answer(SegmentAt(at - 1, type), start, end) : Answer({0, 0}, start, end);
   }
-  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                          int* end) const override {
     if (!Valid(offset, start, end)) return {};
     const qsizetype after = SegmentAt(offset, type).second;
     const qsizetype count = characterCount();
-    return after < count ? Answer(SegmentAt(after, type), start, end) : Answer({count, count}, start, end);
+    return after < count ? Answer(SegmentAt(after, type), start, end)
+                         : Answer({count, count}, start, end);
   }
 
   // The editable text interface.
@@ -115,12 +120,19 @@ class TextBoxAccessible : public QAccessibleWidget,
     const QString text = Box()->text();
     QTextBoundaryFinder::BoundaryType finder = QTextBoundaryFinder::Grapheme;
     switch (type) {
-      case QAccessible::CharBoundary: finder = QTextBoundaryFinder::Grapheme; break;
-      case QAccessible::WordBoundary: finder = QTextBoundaryFinder::Word; break;
-      case QAccessible::SentenceBoundary: finder = QTextBoundaryFinder::Sentence; break;
+      case QAccessible::CharBoundary:
+        finder = QTextBoundaryFinder::Grapheme;
+        break;
+      case QAccessible::WordBoundary:
+        finder = QTextBoundaryFinder::Word;
+        break;
+      case QAccessible::SentenceBoundary:
+        finder = QTextBoundaryFinder::Sentence;
+        break;
       case QAccessible::ParagraphBoundary:
       case QAccessible::LineBoundary:
-      case QAccessible::NoBoundary: return {0, text.size()};
+      case QAccessible::NoBoundary:
+        return {0, text.size()};
     }
     if (offset >= text.size()) return {text.size(), text.size()};
     const qsizetype end = NextBoundary(text, offset, finder);

@@ -41,7 +41,8 @@ QRect TextView::TextArea() const {
 // The baseline stays where the font puts it, whatever faces stand in for others.
 QPointF TextView::Origin() const {
   const QRect area = TextArea();
-  return QPointF(area.x() - shift_, area.y() - (qRound(slice_.Ascent()) - box_.fontMetrics().ascent()));
+  return QPointF(area.x() - shift_,
+                 area.y() - (qRound(slice_.Ascent()) - box_.fontMetrics().ascent()));
 }
 
 int TextView::CursorWidth() const {
@@ -94,9 +95,9 @@ QRect TextView::CharacterRect(qsizetype offset) const {
   const QRect area = TextArea();
   const qreal left = Origin().x() + slice_.X(offset);
   const qreal right = Origin().x() + slice_.X(line_.NextCharacter(offset));
-  const QRect cell =
-      QRectF(QPointF(std::min(left, right), area.top()), QPointF(std::max(left, right), area.bottom() + 1))
-          .toAlignedRect();
+  const QRect cell = QRectF(QPointF(std::min(left, right), area.top()),
+                            QPointF(std::max(left, right), area.bottom() + 1))
+                         .toAlignedRect();
   return cell.intersects(area) ? cell : QRect();
 }
 
@@ -142,7 +143,8 @@ QSize TextView::MinimumSizeHint() const {
   const int height = metrics.height() + std::max(2 * VerticalMargin, metrics.leading());
   QStyleOptionFrame option;
   InitStyleOption(option);
-  return box_.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(metrics.maxWidth(), height), &box_);
+  return box_.style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                        QSize(metrics.maxWidth(), height), &box_);
 }
 
 }  // namespace pondrel

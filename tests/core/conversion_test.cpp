@@ -112,7 +112,8 @@ TEST(Catalogue, FindsByWindowAndButton) {
   EXPECT_EQ(FindConversion(Form1, "Command9"), nullptr);  // the mass window's Exit
   EXPECT_EQ(FindConversion(Form2, "Command1")->caption, "pt to l");
   EXPECT_EQ(FindConversion(Form1, "Command1")->caption, "oz to lbs");
-  for (const char* other : {"Command3", "Command4", "Command7", "Command8", "Command9", "Text1", ""})
+  for (const char* other :
+       {"Command3", "Command4", "Command7", "Command8", "Command9", "Text1", ""})
     EXPECT_EQ(FindConversion(Form1, other), nullptr) << other;
   EXPECT_EQ(FindConversion(Form5, "Command31"), nullptr);
   EXPECT_EQ(FindConversion(Form3, "Command1"), nullptr);
@@ -125,8 +126,8 @@ TEST(Catalogue, OppositeEntriesShareTheirFactor) {
   for (const Conversion& c : ConversionTable)
     for (const Conversion& d : ConversionTable) {
       const auto to = c.caption.find(" to ");
-      const std::string reverse = std::string(c.caption.substr(to + 4)) + " to " +
-                                  std::string(c.caption.substr(0, to));
+      const std::string reverse =
+          std::string(c.caption.substr(to + 4)) + " to " + std::string(c.caption.substr(0, to));
       if (c.window != d.window || d.caption != reverse) continue;
       EXPECT_EQ(c.factor, d.factor) << c.caption;
       EXPECT_NE(c.op, d.op) << c.caption;
@@ -145,8 +146,8 @@ TEST(FactorText, WritesTheShortestTextThatReadsBackAsTheFactor) {
       {0.45359237, "0.45359237"},
       {63360, "63360"},
       {2000, "2000"},
-      {0.1 + 0.2, "0.30000000000000004"},   // beyond 15 digits
-      {1e-7, "0.0000001"},                  // no exponent
+      {0.1 + 0.2, "0.30000000000000004"},  // beyond 15 digits
+      {1e-7, "0.0000001"},                 // no exponent
       {1e21, "1000000000000000000000"},
       {-2.5, "-2.5"},
   };

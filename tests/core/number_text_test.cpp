@@ -80,7 +80,10 @@ TEST(Basic, DropsBlanksTabsAndLineFeedsAnywhere) {
   ExpectRead("&H 1 0", 16);
   // A carriage return or a no-break space is no blank: reading stops there.
   ExpectRead("1\r2", 1);
-  ExpectRead("1\xC2\xA0" "2", 1);
+  ExpectRead(
+      "1\xC2\xA0"
+      "2",
+      1);
 }
 
 TEST(Basic, ExponentNeedsADigit) {
@@ -219,10 +222,10 @@ TEST(LongInput, ReadsEveryDigitOfAPastedMegabyte) {
 
 TEST(Utf16, ReadsAsTheUtf8FormDoes) {
   ExpectBits(ReadNumber(u"5\u20AC"), 5);
-  ExpectBits(ReadNumber(u"1\u00A02"), 1);        // a no-break space is no blank
-  ExpectBits(ReadNumber(u"\uFF11"), 0);          // a fullwidth digit is no digit
+  ExpectBits(ReadNumber(u"1\u00A02"), 1);           // a no-break space is no blank
+  ExpectBits(ReadNumber(u"\uFF11"), 0);             // a fullwidth digit is no digit
   ExpectBits(ReadNumber(u"-2.5\U0001F600"), -2.5);  // a surrogate pair ends it too
-  ExpectBits(ReadNumber(u"\u0130"), 0);          // no case folding into "i" or "I"
+  ExpectBits(ReadNumber(u"\u0130"), 0);             // no case folding into "i" or "I"
   ExpectBits(ReadNumber(u" \t\n1 2\n"), 12);
 }
 
@@ -308,10 +311,13 @@ TEST(Oracle, RoundsToFifteenDigitsLikeTheCLibrary) {
   std::uniform_int_distribution<std::int64_t> fifteen_digits(100000000000000, 999999999999999);
   int ties = 0;
   for (int i = 0; i < 20000; ++i) {
-    const std::string tie = std::to_string(fifteen_digits(random)) + "5e" + std::to_string(i % 600 - 300);
+    const std::string tie =
+        std::to_string(fifteen_digits(random)) + "5e" + std::to_string(i % 600 - 300);
     const double value = std::strtod(tie.c_str(), nullptr);
     std::array<char, 40> shortest;
-    *std::to_chars(shortest.data(), shortest.data() + shortest.size() - 1, value, std::chars_format::scientific).ptr = 0;
+    *std::to_chars(shortest.data(), shortest.data() + shortest.size() - 1, value,
+                   std::chars_format::scientific)
+         .ptr = 0;
     ties += std::string_view(shortest.data()).find("5e") == 16;
     ExpectRoundsLikePrintf(value);
   }

@@ -65,7 +65,8 @@ inline std::unique_ptr<QMimeData> PlainText(const QString& text) {
 
 // Sends a drop as a drag from elsewhere or from the box would; a Shift drop
 // is proposed as a move, a Ctrl drop as a copy.
-inline bool Drop(TextBox* box, QPoint at, const QMimeData* mime, Qt::KeyboardModifiers modifiers = {}) {
+inline bool Drop(TextBox* box, QPoint at, const QMimeData* mime,
+                 Qt::KeyboardModifiers modifiers = {}) {
   QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
   QApplication::sendEvent(box, &enter);
   QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);

@@ -76,32 +76,43 @@ void BoxKeysTest::shouldEditWithKeys_data() {
   QTest::newRow("Backspace") << QStringList{"123", "<Backspace>"} << "12" << 2 << "";
   QTest::newRow("Delete at the start") << QStringList{"12", "<Home>", "<Delete>"} << "2" << 0 << "";
   // Edits nearer the start than the end take the way that moves the head.
-  QTest::newRow("typing near the start") << QStringList{"12345", "<Home>", "<Right>", "x", "y"} << "1xy2345" << 3 << "";
+  QTest::newRow("typing near the start")
+      << QStringList{"12345", "<Home>", "<Right>", "x", "y"} << "1xy2345" << 3 << "";
   QTest::newRow("replacing near the start")
-      << QStringList{"12345", "<Home>", "<Right>", "<Shift+Right>", "<Shift+Right>", "x"} << "1x45" << 2 << "";
-  QTest::newRow("Backspace near the start") << QStringList{"12345", "<Home>", "<Right>", "<Right>", "<Backspace>"}
-                                            << "1345" << 1 << "";
-  QTest::newRow("Shift+Left selects") << QStringList{"123", "<Shift+Left>", "<Shift+Left>"} << "123" << 1 << "23";
+      << QStringList{"12345", "<Home>", "<Right>", "<Shift+Right>", "<Shift+Right>", "x"} << "1x45"
+      << 2 << "";
+  QTest::newRow("Backspace near the start")
+      << QStringList{"12345", "<Home>", "<Right>", "<Right>", "<Backspace>"} << "1345" << 1 << "";
+  QTest::newRow("Shift+Left selects")
+      << QStringList{"123", "<Shift+Left>", "<Shift+Left>"} << "123" << 1 << "23";
   QTest::newRow("typing replaces the selection")
       << QStringList{"123", "<Shift+Left>", "<Shift+Left>", "9"} << "19" << 2 << "";
   QTest::newRow("Left goes to the selection's start")
       << QStringList{"123", "<Shift+Left>", "<Shift+Left>", "<Left>"} << "123" << 1 << "";
   QTest::newRow("Right goes to the selection's end")
-      << QStringList{"123", "<Home>", "<Shift+Right>", "<Shift+Right>", "<Right>"} << "123" << 2 << "";
+      << QStringList{"123", "<Home>", "<Shift+Right>", "<Shift+Right>", "<Right>"} << "123" << 2
+      << "";
   QTest::newRow("Shift+Home") << QStringList{"123", "<Left>", "<Shift+Home>"} << "123" << 0 << "12";
-  QTest::newRow("Shift+End") << QStringList{"123", "<Home>", "<Right>", "<Shift+End>"} << "123" << 3 << "23";
+  QTest::newRow("Shift+End") << QStringList{"123", "<Home>", "<Right>", "<Shift+End>"} << "123" << 3
+                             << "23";
   QTest::newRow("Ctrl+A, Delete") << QStringList{"12", "<Ctrl+A>", "<Delete>"} << "" << 0 << "";
-  QTest::newRow("Ctrl+A selects all") << QStringList{"12 34", "<Ctrl+A>"} << "12 34" << 5 << "12 34";
-  QTest::newRow("Ctrl+Left by words") << QStringList{"12 345", "<Ctrl+Left>"} << "12 345" << 3 << "";
-  QTest::newRow("Ctrl+Right by words") << QStringList{"12 345", "<Home>", "<Ctrl+Right>"} << "12 345" << 3 << "";
-  QTest::newRow("Ctrl+Backspace erases a word") << QStringList{"12 345", "<Ctrl+Backspace>"} << "12 " << 3 << "";
+  QTest::newRow("Ctrl+A selects all")
+      << QStringList{"12 34", "<Ctrl+A>"} << "12 34" << 5 << "12 34";
+  QTest::newRow("Ctrl+Left by words")
+      << QStringList{"12 345", "<Ctrl+Left>"} << "12 345" << 3 << "";
+  QTest::newRow("Ctrl+Right by words")
+      << QStringList{"12 345", "<Home>", "<Ctrl+Right>"} << "12 345" << 3 << "";
+  QTest::newRow("Ctrl+Backspace erases a word")
+      << QStringList{"12 345", "<Ctrl+Backspace>"} << "12 " << 3 << "";
   QTest::newRow("Backspace takes a surrogate pair whole")
       << QStringList{"a" + emoji, "<Backspace>"} << "a" << 1 << "";
-  QTest::newRow("Left steps over a surrogate pair") << QStringList{"a" + emoji, "<Left>"} << "a" + emoji << 1 << "";
+  QTest::newRow("Left steps over a surrogate pair")
+      << QStringList{"a" + emoji, "<Left>"} << "a" + emoji << 1 << "";
   QTest::newRow("Right steps over a combining mark")
       << QStringList{accented + "x", "<Home>", "<Right>"} << accented + "x" << 2 << "";
   QTest::newRow("Enter is left to the window") << QStringList{"1", "<Return>"} << "1" << 1 << "";
-  QTest::newRow("Ctrl and a letter types nothing") << QStringList{"1", "<Ctrl+Q>"} << "1" << 1 << "";
+  QTest::newRow("Ctrl and a letter types nothing")
+      << QStringList{"1", "<Ctrl+Q>"} << "1" << 1 << "";
 }
 
 void BoxKeysTest::shouldEditWithKeys() {
@@ -146,16 +157,26 @@ void BoxKeysTest::shouldUndoTypingAsOneStep_data() {
   QTest::addColumn<QStringList>("steps");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("undone");
-  QTest::newRow("typing") << "" << QStringList{"1", "2", "3"} << "123" << "";
-  QTest::newRow("typing after a move") << "" << QStringList{"1", "2", "<Left>", "3"} << "132" << "12";
-  QTest::newRow("Backspaces") << "" << QStringList{"1", "2", "3", "<Left>", "<Backspace>", "<Backspace>"} << "3"
+  QTest::newRow("typing") << "" << QStringList{"1", "2", "3"} << "123"
+                          << "";
+  QTest::newRow("typing after a move") << "" << QStringList{"1", "2", "<Left>", "3"} << "132"
+                                       << "12";
+  QTest::newRow("Backspaces") << ""
+                              << QStringList{"1", "2", "3", "<Left>", "<Backspace>", "<Backspace>"}
+                              << "3"
                               << "123";
-  QTest::newRow("typing near the start") << "" << QStringList{"12345", "<Home>", "<Right>", "6", "7"} << "1672345"
-                                         << "12345";
-  QTest::newRow("Deletes") << "" << QStringList{"1", "2", "3", "<Home>", "<Delete>", "<Delete>"} << "3" << "123";
-  QTest::newRow("a paste") << "45" << QStringList{"1", "<Ctrl+V>"} << "145" << "1";
-  QTest::newRow("typing over all") << "" << QStringList{"1", "<Ctrl+A>", "2", "3"} << "23" << "1";
-  QTest::newRow("a thousand keys") << "" << QStringList(1000, QStringLiteral("7")) << QString(1000, u'7') << "";
+  QTest::newRow("typing near the start")
+      << "" << QStringList{"12345", "<Home>", "<Right>", "6", "7"} << "1672345"
+      << "12345";
+  QTest::newRow("Deletes") << "" << QStringList{"1", "2", "3", "<Home>", "<Delete>", "<Delete>"}
+                           << "3"
+                           << "123";
+  QTest::newRow("a paste") << "45" << QStringList{"1", "<Ctrl+V>"} << "145"
+                           << "1";
+  QTest::newRow("typing over all") << "" << QStringList{"1", "<Ctrl+A>", "2", "3"} << "23"
+                                   << "1";
+  QTest::newRow("a thousand keys")
+      << "" << QStringList(1000, QStringLiteral("7")) << QString(1000, u'7') << "";
 }
 
 // One Ctrl+Z takes back the last step whole, Ctrl+Shift+Z makes it again.
@@ -203,7 +224,8 @@ void BoxKeysTest::shouldEnableContextMenuEntries_data() {
   QTest::newRow("text in the clipboard") << QStringList{} << "5" << QStringList{"edit-paste"};
   QTest::newRow("typed") << QStringList{"12"} << "" << QStringList{"edit-undo", "select-all"};
   QTest::newRow("part selected") << QStringList{"12", "<Shift+Left>"} << ""
-                                 << QStringList{"edit-undo", "edit-cut", "edit-copy", "edit-delete", "select-all"};
+                                 << QStringList{"edit-undo", "edit-cut", "edit-copy", "edit-delete",
+                                                "select-all"};
   QTest::newRow("all selected") << QStringList{"12", "<Ctrl+A>"} << ""
                                 << QStringList{"edit-undo", "edit-cut", "edit-copy", "edit-delete"};
   QTest::newRow("undone") << QStringList{"12", "<Ctrl+Z>"} << "" << QStringList{"edit-redo"};
@@ -226,7 +248,8 @@ void BoxKeysTest::shouldEnableContextMenuEntries() {
 void BoxKeysTest::shouldOpenTheContextMenuOnRightClick() {
   TextBox* box = FocusedBox();
   Press(box, "12.5");
-  QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                          box->mapToGlobal(box->rect().center()));
   QApplication::sendEvent(box, &event);
   QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -260,22 +283,32 @@ void BoxKeysTest::shouldAnswerInputMethodsNearTheCursor() {
 
 void BoxKeysTest::shouldCutCopyAndPasteAsALineEdit_data() {
   QTest::addColumn<QString>("command");
-  QTest::addColumn<QString>("clipboard");  // before the command; empty: cleared
+  QTest::addColumn<QString>("clipboard");   // before the command; empty: cleared
   QTest::addColumn<int>("selectionStart");  // -1: no selection, the cursor at the end
   QTest::addColumn<int>("selectionLength");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("cursor");
   QTest::addColumn<QString>("clipboardAfter");
   QTest::addColumn<bool>("undoable");
-  QTest::newRow("cut the selection") << "cut" << "9" << 3 << 3 << "12  678" << 3 << "345" << true;
-  QTest::newRow("cut, selected backward") << "cut" << "" << 6 << -3 << "12  678" << 3 << "345" << true;
-  QTest::newRow("cut without a selection") << "cut" << "9" << -1 << 0 << "12 345 678" << 10 << "9" << false;
-  QTest::newRow("copy the selection") << "copy" << "" << 0 << 2 << "12 345 678" << 2 << "12" << false;
-  QTest::newRow("copy without a selection") << "copy" << "9" << -1 << 0 << "12 345 678" << 10 << "9" << false;
-  QTest::newRow("paste over the selection") << "paste" << "9" << 3 << 3 << "12 9 678" << 4 << "9" << true;
-  QTest::newRow("paste at the cursor") << "paste" << "9" << -1 << 0 << "12 345 6789" << 11 << "9" << true;
-  QTest::newRow("paste nothing over the selection") << "paste" << "" << 3 << 3 << "12  678" << 3 << "" << true;
-  QTest::newRow("paste nothing at the cursor") << "paste" << "" << -1 << 0 << "12 345 678" << 10 << "" << false;
+  QTest::newRow("cut the selection") << "cut"
+                                     << "9" << 3 << 3 << "12  678" << 3 << "345" << true;
+  QTest::newRow("cut, selected backward") << "cut"
+                                          << "" << 6 << -3 << "12  678" << 3 << "345" << true;
+  QTest::newRow("cut without a selection") << "cut"
+                                           << "9" << -1 << 0 << "12 345 678" << 10 << "9" << false;
+  QTest::newRow("copy the selection") << "copy"
+                                      << "" << 0 << 2 << "12 345 678" << 2 << "12" << false;
+  QTest::newRow("copy without a selection") << "copy"
+                                            << "9" << -1 << 0 << "12 345 678" << 10 << "9" << false;
+  QTest::newRow("paste over the selection") << "paste"
+                                            << "9" << 3 << 3 << "12 9 678" << 4 << "9" << true;
+  QTest::newRow("paste at the cursor") << "paste"
+                                       << "9" << -1 << 0 << "12 345 6789" << 11 << "9" << true;
+  QTest::newRow("paste nothing over the selection") << "paste"
+                                                    << "" << 3 << 3 << "12  678" << 3 << "" << true;
+  QTest::newRow("paste nothing at the cursor")
+      << "paste"
+      << "" << -1 << 0 << "12 345 678" << 10 << "" << false;
 }
 
 // The same command on the box and on a QLineEdit holding the same text

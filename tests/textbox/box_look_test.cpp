@@ -22,10 +22,12 @@ QInputMethodEvent Composition(const QString& text, const ComposedFormats& format
 }
 
 ComposedFormats Formatted(int start, int length, const QTextCharFormat& format) {
-  return {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, start, length, QVariant(format))};
+  return {
+      QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, start, length, QVariant(format))};
 }
 
-QTextCharFormat Underlined(QTextCharFormat::UnderlineStyle style = QTextCharFormat::SingleUnderline) {
+QTextCharFormat Underlined(
+    QTextCharFormat::UnderlineStyle style = QTextCharFormat::SingleUnderline) {
   QTextCharFormat format;
   format.setUnderlineStyle(style);
   return format;
@@ -93,7 +95,8 @@ void BoxLookTest::shouldDrawAsALineEditDoes() {
   if (selectionStart >= 0) box->setSelection(selectionStart, selectionLength);
   // Scrolled to its end in this face and width, the box draws its text
   // shifted from where a line edit draws it: a difference the box still has.
-  QEXPECT_FAIL("wider than the box, at its end", "the scroll to the end rounds unlike a line edit's", Continue);
+  QEXPECT_FAIL("wider than the box, at its end",
+               "the scroll to the end rounds unlike a line edit's", Continue);
   QCOMPARE(Picture(box), LineEditPicture(box, text, cursor, selectionStart, selectionLength));
 }
 
@@ -101,9 +104,11 @@ void BoxLookTest::shouldDrawTheCompositionWithItsFormats_data() {
   QTest::addColumn<ComposedFormats>("formats");      // what the method sends the box
   QTest::addColumn<ComposedFormats>("lineFormats");  // what a line edit is sent to look the same
   QTest::newRow("no formats: underlined") << ComposedFormats{} << Formatted(0, 3, Underlined());
-  QTest::newRow("the method's underline") << Formatted(0, 3, Underlined()) << Formatted(0, 3, Underlined());
-  QTest::newRow("a wave under a part") << Formatted(1, 2, Underlined(QTextCharFormat::WaveUnderline))
-                                       << Formatted(1, 2, Underlined(QTextCharFormat::WaveUnderline));
+  QTest::newRow("the method's underline")
+      << Formatted(0, 3, Underlined()) << Formatted(0, 3, Underlined());
+  QTest::newRow("a wave under a part")
+      << Formatted(1, 2, Underlined(QTextCharFormat::WaveUnderline))
+      << Formatted(1, 2, Underlined(QTextCharFormat::WaveUnderline));
   QTest::newRow("the selected candidate")
       << Formatted(0, 1, Underlined()) + Formatted(1, 2, OnRed())
       << Formatted(0, 1, Underlined()) + Formatted(1, 2, OnRed());
@@ -180,7 +185,8 @@ void BoxLookTest::shouldAnswerTheAccessibleTextInterfaceOfAMegabyte() {
   const int middle = int(long_text.indexOf(QStringLiteral(" 99999 ")));
   QVERIFY(middle > 0);
   int start = -1, end = -1;
-  QCOMPARE(text->textAtOffset(middle + 3, QAccessible::WordBoundary, &start, &end), QStringLiteral("99999"));
+  QCOMPARE(text->textAtOffset(middle + 3, QAccessible::WordBoundary, &start, &end),
+           QStringLiteral("99999"));
   QCOMPARE(std::pair(start, end), std::pair(middle + 1, middle + 6));
   QCOMPARE(text->text(int(long_text.size()) - 2, int(long_text.size())), QStringLiteral(" #"));
   QVERIFY(!text->characterRect(int(long_text.size()) - 1).isEmpty());

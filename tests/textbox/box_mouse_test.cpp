@@ -158,7 +158,8 @@ void BoxMouseTest::shouldInsertDroppedTextAsOneStep_data() {
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
   QTest::newRow("a number") << QStringLiteral("99") << 3 << Qt::KeyboardModifiers{};
   QTest::newRow("at the start") << QStringLiteral("-") << 0 << Qt::KeyboardModifiers{};
-  QTest::newRow("proposed as a move") << QStringLiteral("5") << 7 << Qt::KeyboardModifiers{Qt::ShiftModifier};
+  QTest::newRow("proposed as a move")
+      << QStringLiteral("5") << 7 << Qt::KeyboardModifiers{Qt::ShiftModifier};
   QTest::newRow("a megabyte") << Megabyte() << 3 << Qt::KeyboardModifiers{};
 }
 
@@ -185,11 +186,15 @@ void BoxMouseTest::shouldMoveTextDroppedFromItsOwnDrag_data() {
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("selectionStart");
-  QTest::newRow("moved forward") << 8 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "12  634578" << 5;
+  QTest::newRow("moved forward") << 8 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "12  634578"
+                                 << 5;
   QTest::newRow("moved back") << 1 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "13452  678" << 1;
-  QTest::newRow("onto itself") << 4 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "12 345 678" << 3;
-  QTest::newRow("at the selection's end") << 6 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "12 345 678" << 3;
-  QTest::newRow("copied with Ctrl") << 0 << Qt::KeyboardModifiers{Qt::ControlModifier} << "34512 345 678" << 0;
+  QTest::newRow("onto itself") << 4 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "12 345 678"
+                               << 3;
+  QTest::newRow("at the selection's end")
+      << 6 << Qt::KeyboardModifiers{Qt::ShiftModifier} << "12 345 678" << 3;
+  QTest::newRow("copied with Ctrl")
+      << 0 << Qt::KeyboardModifiers{Qt::ControlModifier} << "34512 345 678" << 0;
 }
 
 // The box's own drag dropped back onto it moves the selected text there,
@@ -236,7 +241,10 @@ void BoxMouseTest::shouldShowWhereADropWouldGo() {
   QVERIFY(!changed.isEmpty());
   const int x = box->characterRect(6).left();
   QVERIFY2(changed.first() >= x - 2 && changed.last() <= x + 2,
-           qPrintable(QStringLiteral("cursor drawn in columns %1-%2, not at %3").arg(changed.first()).arg(changed.last()).arg(x)));
+           qPrintable(QStringLiteral("cursor drawn in columns %1-%2, not at %3")
+                          .arg(changed.first())
+                          .arg(changed.last())
+                          .arg(x)));
   QDragLeaveEvent leave;
   QApplication::sendEvent(box, &leave);
   QCOMPARE(Picture(box), before);

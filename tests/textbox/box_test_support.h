@@ -40,8 +40,9 @@ inline QImage Picture(QWidget* widget) {
 // the focus, draws for `text` with the cursor at `cursor` and the selection
 // from `selectionStart` (none when negative), after `then` if given: the look
 // the box keeps.
-inline QImage LineEditPicture(TextBox* box, const QString& text, int cursor, int selectionStart = -1,
-                              int selectionLength = 0, const std::function<void(QLineEdit&)>& then = {}) {
+inline QImage LineEditPicture(TextBox* box, const QString& text, int cursor,
+                              int selectionStart = -1, int selectionLength = 0,
+                              const std::function<void(QLineEdit&)>& then = {}) {
   // A sibling in the same active window, so that both draw with the same palette group.
   QLineEdit line(box->parentWidget());
   line.setFocusPolicy(Qt::NoFocus);

@@ -28,9 +28,12 @@ void ResetClipboards() {
 
 QString Skipped(Player::Played played) {
   switch (played) {
-    case Player::Played::Done: return {};
-    case Player::Played::NotInView: return QStringLiteral("the point is not in view");
-    case Player::Played::WouldCrash: return QStringLiteral("the press would crash the widget");
+    case Player::Played::Done:
+      return {};
+    case Player::Played::NotInView:
+      return QStringLiteral("the point is not in view");
+    case Player::Played::WouldCrash:
+      return QStringLiteral("the press would crash the widget");
   }
   return {};
 }
@@ -41,8 +44,8 @@ Comparator::Comparator(bool geometry) : geometry_(geometry) {
   window_.resize(Width + 20, QLineEdit().sizeHint().height() + 20);
 }
 
-std::vector<EditorState> Comparator::Play(const std::function<std::unique_ptr<Editor>(QWidget*)>& make,
-                                          const Script& script) {
+std::vector<EditorState> Comparator::Play(
+    const std::function<std::unique_ptr<Editor>(QWidget*)>& make, const Script& script) {
   const std::unique_ptr<Editor> editor = make(&window_);
   // Deleted with the editor's end, so the next script starts on a fresh one.
   const std::unique_ptr<QWidget> widget(editor->Widget());
@@ -70,11 +73,13 @@ Comparator::Outcome Comparator::Run(const Script& script, bool mask, const QStri
       return mask && IsMasked(field) && !unmasked.contains(field.section(u':', 0, 0));
     };
     for (const QString& field : fields)
-      if (maskedHere(field) && !masked.contains(field.section(u':', 0, 0))) masked << field.section(u':', 0, 0);
+      if (maskedHere(field) && !masked.contains(field.section(u':', 0, 0)))
+        masked << field.section(u':', 0, 0);
     fields.removeIf(maskedHere);
     if (fields.isEmpty()) continue;
     Difference difference{i, fields, box[i], line[i]};
-    if (const KnownException* exception = ExceptionFor(script, difference)) return {std::nullopt, exception, masked};
+    if (const KnownException* exception = ExceptionFor(script, difference))
+      return {std::nullopt, exception, masked};
     return {std::move(difference), nullptr, masked};
   }
   return {std::nullopt, nullptr, masked};

@@ -26,7 +26,7 @@ class Comparator {
   explicit Comparator(bool geometry = false);
 
   struct Outcome {
-    std::optional<Difference> fault;        // the first difference no exception covers
+    std::optional<Difference> fault;          // the first difference no exception covers
     const KnownException* excused = nullptr;  // or the exception that ended the comparison
     QStringList masked;                       // the masked faults met on the way
   };
@@ -38,7 +38,8 @@ class Comparator {
   QWidget* Window() { return &window_; }
 
  private:
-  std::vector<EditorState> Play(const std::function<std::unique_ptr<Editor>(QWidget*)>& make, const Script& script);
+  std::vector<EditorState> Play(const std::function<std::unique_ptr<Editor>(QWidget*)>& make,
+                                const Script& script);
 
   bool geometry_;
   QWidget window_;

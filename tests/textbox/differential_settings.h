@@ -29,7 +29,8 @@ struct Settings {
   static Settings FromEnvironment() {
     Settings settings;
     bool set = false;
-    if (const int scripts = qEnvironmentVariableIntValue("PONDREL_DIFF_SCRIPTS", &set); set) settings.scripts = scripts;
+    if (const int scripts = qEnvironmentVariableIntValue("PONDREL_DIFF_SCRIPTS", &set); set)
+      settings.scripts = scripts;
     if (qEnvironmentVariableIsSet("PONDREL_DIFF_SEED"))
       settings.seed = qgetenv("PONDREL_DIFF_SEED").toULongLong();
     if (qEnvironmentVariableIsSet("PONDREL_DIFF_SHRINK"))

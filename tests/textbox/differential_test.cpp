@@ -85,7 +85,8 @@ void DifferentialTest::shouldBehaveAsALineEdit() {
     QVERIFY(ShowAndActivate(geometric_->Window()));
   }
   // The cases made for X11 are about its selection, which stays unmasked for them.
-  const QStringList unmasked = named.needsX11 ? QStringList{QStringLiteral("primary")} : QStringList{};
+  const QStringList unmasked =
+      named.needsX11 ? QStringList{QStringLiteral("primary")} : QStringList{};
   const Comparator::Outcome outcome = comparator->Run(named.script, !Settings::Strict(), unmasked);
   if (named.geometry) {
     geometric_->Window()->hide();
@@ -102,7 +103,8 @@ void DifferentialTest::shouldBehaveAsALineEdit() {
 // its first script, shrunk.
 void DifferentialTest::shouldAgreeOnRandomScripts() {
   const Settings settings = Settings::FromEnvironment();
-  qInfo("%d random scripts from seed %llu", settings.scripts, static_cast<unsigned long long>(settings.seed));
+  qInfo("%d random scripts from seed %llu", settings.scripts,
+        static_cast<unsigned long long>(settings.seed));
   ScriptGenerator generator(settings.seed);
   struct Group {
     int count = 0;
@@ -136,20 +138,25 @@ void DifferentialTest::shouldAgreeOnRandomScripts() {
                    .arg(signature)
                    .arg(group.count)
                    .arg(group.index)
-                   .arg(Describe(shrunk), again.fault ? again.fault->Report(shrunk) : QStringLiteral("(gone)"));
+                   .arg(Describe(shrunk),
+                        again.fault ? again.fault->Report(shrunk) : QStringLiteral("(gone)"));
   }
-  qInfo("%d scripts excused by a named exception; %d kinds of difference", excused, int(groups.size()));
-  for (const auto& [field, count] : masked) qInfo("masked fault in %s: %d scripts", qPrintable(field), count);
+  qInfo("%d scripts excused by a named exception; %d kinds of difference", excused,
+        int(groups.size()));
+  for (const auto& [field, count] : masked)
+    qInfo("masked fault in %s: %d scripts", qPrintable(field), count);
   for (const QString& line : summary) qInfo("%s\n", qPrintable(line));
   if (Settings::Strict()) QVERIFY2(groups.empty(), "the box differs from a line edit (see above)");
-  QVERIFY2(excused < settings.scripts, "every script ended in an exception: the exceptions cover too much");
+  QVERIFY2(excused < settings.scripts,
+           "every script ended in an exception: the exceptions cover too much");
 }
 
 void DifferentialTest::shouldMaskOnlyWhatDiffers_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("reason");
   for (const MaskedFault& fault : MaskedFaults())
-    QTest::newRow(fault.field) << QString::fromLatin1(fault.field) << QString::fromLatin1(fault.reason);
+    QTest::newRow(fault.field) << QString::fromLatin1(fault.field)
+                               << QString::fromLatin1(fault.reason);
 }
 
 // Each masked field differs on a script that shows it, compared unmasked;
@@ -157,14 +164,17 @@ void DifferentialTest::shouldMaskOnlyWhatDiffers_data() {
 void DifferentialTest::shouldMaskOnlyWhatDiffers() {
   QFETCH(QString, field);
   QFETCH(QString, reason);
-  if (field == u"primary" && !QGuiApplication::clipboard()->supportsSelection()) QSKIP("only on X11");
+  if (field == u"primary" && !QGuiApplication::clipboard()->supportsSelection())
+    QSKIP("only on X11");
   const Script script = Shows(field);
   QVERIFY2(!script.empty(), "a masked fault needs a script that shows it");
   const Comparator::Outcome outcome = plain_->Run(script, true, {field});
-  const bool differs = outcome.fault && std::ranges::any_of(outcome.fault->fields, [&](const QString& f) {
-                         return f.startsWith(field + u':');
-                       });
-  QVERIFY2(differs || !outcome.fault, outcome.fault ? qPrintable(outcome.fault->Report(script)) : "");
+  const bool differs =
+      outcome.fault && std::ranges::any_of(outcome.fault->fields, [&](const QString& f) {
+        return f.startsWith(field + u':');
+      });
+  QVERIFY2(differs || !outcome.fault,
+           outcome.fault ? qPrintable(outcome.fault->Report(script)) : "");
   if (!Settings::Strict()) QEXPECT_FAIL("", qPrintable(reason), Continue);
   QVERIFY2(!differs, qPrintable(field));
 }

@@ -17,7 +17,9 @@ QString Shown(bool value) { return value ? QStringLiteral("yes") : QStringLitera
 
 template <typename T>
 void Compare(QStringList& out, const char* name, const T& box, const T& line) {
-  if (box != line) out << QStringLiteral("%1: box %2, line edit %3").arg(QLatin1String(name), Shown(box), Shown(line));
+  if (box != line)
+    out << QStringLiteral("%1: box %2, line edit %3")
+               .arg(QLatin1String(name), Shown(box), Shown(line));
 }
 
 void ReadAccessible(const Editor& editor, EditorState& state) {
@@ -54,7 +56,8 @@ EditorState EditorState::Of(const Editor& editor, const QString& skipped) {
   return state;
 }
 
-QStringList EditorState::Differences(const EditorState& box, const EditorState& line, bool geometry) {
+QStringList EditorState::Differences(const EditorState& box, const EditorState& line,
+                                     bool geometry) {
   QStringList out;
   Compare(out, "text", box.text, line.text);
   Compare(out, "cursor", box.cursor, line.cursor);
@@ -67,7 +70,8 @@ QStringList EditorState::Differences(const EditorState& box, const EditorState& 
   Compare(out, "accessibleText", box.accessibleText, line.accessibleText);
   Compare(out, "accessibleCaret", box.accessibleCaret, line.accessibleCaret);
   Compare(out, "accessibleSelections", box.accessibleSelections, line.accessibleSelections);
-  Compare(out, "accessibleSelectionStart", box.accessibleSelectionStart, line.accessibleSelectionStart);
+  Compare(out, "accessibleSelectionStart", box.accessibleSelectionStart,
+          line.accessibleSelectionStart);
   Compare(out, "accessibleSelectionEnd", box.accessibleSelectionEnd, line.accessibleSelectionEnd);
   Compare(out, "skipped", box.skipped, line.skipped);
   if (geometry) Compare(out, "cursorX", box.cursorX, line.cursorX);
@@ -75,8 +79,9 @@ QStringList EditorState::Differences(const EditorState& box, const EditorState& 
 }
 
 QString EditorState::Describe() const {
-  return QStringLiteral("text %1, cursor %2, selection %3+%4, undo %5, redo %6, clipboard %7, primary %8, "
-                        "accessible %9 caret %10 selections %11 [%12, %13), cursor x %14%15")
+  return QStringLiteral(
+             "text %1, cursor %2, selection %3+%4, undo %5, redo %6, clipboard %7, primary %8, "
+             "accessible %9 caret %10 selections %11 [%12, %13), cursor x %14%15")
       .arg(Shown(text))
       .arg(cursor)
       .arg(selectionStart)

@@ -23,7 +23,7 @@ struct EditorState {
   int accessibleSelections = 0;
   int accessibleSelectionStart = 0;  // when there is a selection
   int accessibleSelectionEnd = 0;
-  int cursorX = 0;    // compared only where the geometry is asked for
+  int cursorX = 0;  // compared only where the geometry is asked for
   QString skipped;  // why the step was not played: its point out of view, or a crash
 
   static EditorState Of(const Editor& editor, const QString& skipped);

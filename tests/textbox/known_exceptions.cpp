@@ -15,8 +15,9 @@ std::span<const KnownException> KnownExceptions() { return {}; }
 
 const KnownException* ExceptionFor(const Script& script, const Difference& difference) {
   const auto exceptions = KnownExceptions();
-  const auto found = std::ranges::find_if(
-      exceptions, [&](const KnownException& exception) { return exception.applies(script, difference); });
+  const auto found = std::ranges::find_if(exceptions, [&](const KnownException& exception) {
+    return exception.applies(script, difference);
+  });
   return found == exceptions.end() ? nullptr : &*found;
 }
 

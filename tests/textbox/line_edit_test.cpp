@@ -47,25 +47,31 @@ void LineEditTest::shouldEdit_data() {
   QTest::addColumn<int>("anchor");
   QTest::addColumn<int>("cursor");
   QTest::newRow("typing") << QStringList{"12", ".5"} << "12.5" << 4 << 4;
-  QTest::newRow("Backspace at the start") << QStringList{"12", "Home", "Backspace"} << "12" << 0 << 0;
+  QTest::newRow("Backspace at the start")
+      << QStringList{"12", "Home", "Backspace"} << "12" << 0 << 0;
   QTest::newRow("Delete at the end") << QStringList{"12", "Delete"} << "12" << 2 << 2;
-  QTest::newRow("Backspace takes a combining mark alone") << QStringList{Accented, "Backspace"} << "e" << 1 << 1;
-  QTest::newRow("Delete takes the whole character") << QStringList{Accented + "x", "Home", "Delete"} << "x" << 0 << 0;
-  QTest::newRow("Ctrl+Delete to the next word") << QStringList{"12 345", "Home", "Ctrl+Delete"} << "345" << 0 << 0;
-  QTest::newRow("Ctrl+Backspace to the word's start") << QStringList{"12 345", "Left", "Ctrl+Backspace"} << "12 5" << 3
-                                                       << 3;
-  QTest::newRow("Ctrl+K to the end") << QStringList{"12 345", "Home", "Right", "Ctrl+K"} << "1" << 1 << 1;
+  QTest::newRow("Backspace takes a combining mark alone")
+      << QStringList{Accented, "Backspace"} << "e" << 1 << 1;
+  QTest::newRow("Delete takes the whole character")
+      << QStringList{Accented + "x", "Home", "Delete"} << "x" << 0 << 0;
+  QTest::newRow("Ctrl+Delete to the next word")
+      << QStringList{"12 345", "Home", "Ctrl+Delete"} << "345" << 0 << 0;
+  QTest::newRow("Ctrl+Backspace to the word's start")
+      << QStringList{"12 345", "Left", "Ctrl+Backspace"} << "12 5" << 3 << 3;
+  QTest::newRow("Ctrl+K to the end")
+      << QStringList{"12 345", "Home", "Right", "Ctrl+K"} << "1" << 1 << 1;
   QTest::newRow("a word erase takes only the selection")
       << QStringList{"12 345", "Shift+Left", "Ctrl+Backspace"} << "12 34" << 5 << 5;
-  QTest::newRow("typing replaces the selection") << QStringList{"123", "Shift+Left", "Shift+Left", "9"} << "19" << 2
-                                                 << 2;
+  QTest::newRow("typing replaces the selection")
+      << QStringList{"123", "Shift+Left", "Shift+Left", "9"} << "19" << 2 << 2;
   QTest::newRow("Right ends a selection a step on")
       << QStringList{"123", "Home", "Shift+Right", "Right"} << "123" << 2 << 2;
   QTest::newRow("Shift+Right over a surrogate pair")
       << QStringList{"a" + Emoji, "Home", "Right", "Shift+Right"} << "a" + Emoji << 1 << 3;
   QTest::newRow("Clear") << QStringList{"12", "Clear"} << "" << 0 << 0;
   QTest::newRow("Clear undone") << QStringList{"12", "Clear", "Undo"} << "12" << 2 << 2;
-  QTest::newRow("typing near the start") << QStringList{"12345", "Home", "Right", "x", "y"} << "1xy2345" << 3 << 3;
+  QTest::newRow("typing near the start")
+      << QStringList{"12345", "Home", "Right", "x", "y"} << "1xy2345" << 3 << 3;
 }
 
 void LineEditTest::shouldEdit() {
@@ -84,12 +90,15 @@ void LineEditTest::shouldMergeUndoSteps_data() {
   QTest::newRow("typing") << QStringList{"1", "2", "3"} << "" << 1;
   QTest::newRow("typing after a move") << QStringList{"1", "2", "Left", "3"} << "12" << 2;
   QTest::newRow("Backspaces") << QStringList{"123", "Backspace", "Backspace"} << "123" << 2;
-  QTest::newRow("Backspaces after a move") << QStringList{"123", "Backspace", "Left", "Backspace"} << "12" << 3;
+  QTest::newRow("Backspaces after a move")
+      << QStringList{"123", "Backspace", "Left", "Backspace"} << "12" << 3;
   QTest::newRow("Deletes") << QStringList{"123", "Home", "Delete", "Delete"} << "123" << 2;
-  QTest::newRow("Backspace, then Delete") << QStringList{"123", "Left", "Backspace", "Delete"} << "13" << 3;
+  QTest::newRow("Backspace, then Delete")
+      << QStringList{"123", "Left", "Backspace", "Delete"} << "13" << 3;
   QTest::newRow("typing, then Backspace") << QStringList{"12", "Backspace"} << "12" << 2;
   QTest::newRow("typing over a selection") << QStringList{"12", "SelectAll", "3", "4"} << "12" << 2;
-  QTest::newRow("word erases") << QStringList{"12 345 678", "Ctrl+Backspace", "Ctrl+Backspace"} << "12 345 " << 3;
+  QTest::newRow("word erases") << QStringList{"12 345 678", "Ctrl+Backspace", "Ctrl+Backspace"}
+                               << "12 345 " << 3;
   QTest::newRow("typing after an undo") << QStringList{"1", "Undo", "2"} << "" << 1;
 }
 
@@ -118,13 +127,19 @@ void LineEditTest::shouldTellWhatWasReplaced_data() {
   QTest::addColumn<int>("oldAnchor");
   QTest::addColumn<int>("oldCursor");
   QTest::addColumn<int>("edits");
-  QTest::newRow("typing") << QStringList{"9"} << 6 << "" << "9" << 6 << 6 << 1;
+  QTest::newRow("typing") << QStringList{"9"} << 6 << ""
+                          << "9" << 6 << 6 << 1;
   QTest::newRow("Backspace over a selection")
-      << QStringList{"Shift+Left", "Shift+Left", "Backspace"} << 4 << "45" << "" << 6 << 4 << 1;
-  QTest::newRow("typing over a selection") << QStringList{"Home", "Shift+Right", "7"} << 0 << "1" << "7" << 0 << 1 << 1;
-  QTest::newRow("undo") << QStringList{"9", "Undo"} << 6 << "9" << "" << 7 << 7 << 2;
-  QTest::newRow("redo") << QStringList{"9", "Undo", "Redo"} << 6 << "" << "9" << 6 << 6 << 3;
-  QTest::newRow("Ctrl+K from the start") << QStringList{"Home", "Ctrl+K"} << 0 << "12 345" << "" << 0 << 0 << 1;
+      << QStringList{"Shift+Left", "Shift+Left", "Backspace"} << 4 << "45"
+      << "" << 6 << 4 << 1;
+  QTest::newRow("typing over a selection") << QStringList{"Home", "Shift+Right", "7"} << 0 << "1"
+                                           << "7" << 0 << 1 << 1;
+  QTest::newRow("undo") << QStringList{"9", "Undo"} << 6 << "9"
+                        << "" << 7 << 7 << 2;
+  QTest::newRow("redo") << QStringList{"9", "Undo", "Redo"} << 6 << ""
+                        << "9" << 6 << 6 << 3;
+  QTest::newRow("Ctrl+K from the start") << QStringList{"Home", "Ctrl+K"} << 0 << "12 345"
+                                         << "" << 0 << 0 << 1;
 }
 
 // The last replacement told, and how many of the steps were edits.
@@ -180,12 +195,21 @@ void LineEditTest::shouldMoveTextThroughTheClipboard_data() {
   QTest::addColumn<int>("selectionLength");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("clipboardAfter");
-  QTest::newRow("cut") << "cut" << "" << 3 << 3 << "12  678" << "345";
-  QTest::newRow("cut without a selection") << "cut" << "9" << -1 << 0 << Words() << "9";
-  QTest::newRow("copy") << "copy" << "9" << 7 << 3 << Words() << "678";
-  QTest::newRow("paste over a selection") << "paste" << "9" << 0 << 2 << "9 345 678" << "9";
-  QTest::newRow("paste nothing over a selection") << "paste" << "" << 0 << 2 << " 345 678" << "";
-  QTest::newRow("paste nothing") << "paste" << "" << -1 << 0 << Words() << "";
+  QTest::newRow("cut") << "cut"
+                       << "" << 3 << 3 << "12  678"
+                       << "345";
+  QTest::newRow("cut without a selection") << "cut"
+                                           << "9" << -1 << 0 << Words() << "9";
+  QTest::newRow("copy") << "copy"
+                        << "9" << 7 << 3 << Words() << "678";
+  QTest::newRow("paste over a selection") << "paste"
+                                          << "9" << 0 << 2 << "9 345 678"
+                                          << "9";
+  QTest::newRow("paste nothing over a selection") << "paste"
+                                                  << "" << 0 << 2 << " 345 678"
+                                                  << "";
+  QTest::newRow("paste nothing") << "paste"
+                                 << "" << -1 << 0 << Words() << "";
 }
 
 void LineEditTest::shouldMoveTextThroughTheClipboard() {

@@ -19,7 +19,8 @@ bool Splits(const QString& text, qsizetype position) {
 
 bool HasLoneHalf(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text.at(i).isHighSurrogate() && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate())) return true;
+    if (text.at(i).isHighSurrogate() && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate()))
+      return true;
     if (text.at(i).isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate())) return true;
   }
   return false;
@@ -106,7 +107,8 @@ void LineMoveTest::shouldNeverSplitASurrogatePair() {
       line.SetText(text);
       line.SetCursorPosition(position);
       step.run(line);
-      const QString where = QStringLiteral("%1 from %2").arg(QLatin1String(step.name)).arg(position);
+      const QString where =
+          QStringLiteral("%1 from %2").arg(QLatin1String(step.name)).arg(position);
       QVERIFY2(!HasLoneHalf(line.Text()), qPrintable(where));
       QVERIFY2(!Splits(line.Text(), line.Cursor()), qPrintable(where));
       QVERIFY2(!Splits(line.Text(), line.Anchor()), qPrintable(where));
@@ -140,8 +142,10 @@ void LineMoveTest::shouldShowInputMethodsOnlyNearTheCursor_data() {
   const QString digits(5000, u'7');
   QTest::newRow("short") << Words() << 4 << 0 << 10;
   QTest::newRow("long, in the middle") << digits << 3000 << 1976 << 4024;
-  QTest::newRow("a pair at the start of the reach") << QString(975, u'7') + Emoji + digits << 2000 << 975 << 3024;
-  QTest::newRow("a pair at the end of the reach") << QString(1999, u'7') + Emoji + digits << 976 << 0 << 2001;
+  QTest::newRow("a pair at the start of the reach")
+      << QString(975, u'7') + Emoji + digits << 2000 << 975 << 3024;
+  QTest::newRow("a pair at the end of the reach")
+      << QString(1999, u'7') + Emoji + digits << 976 << 0 << 2001;
 }
 
 // 1,024 units on either side, widened so that no surrogate pair is cut.

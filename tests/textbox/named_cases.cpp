@@ -27,10 +27,13 @@ const QString Words = QStringLiteral("12 345");
 QString Differs(const char* what) { return QStringLiteral("box differs: ") + QLatin1String(what); }
 QString OnlyDragSetsPrimary() { return Differs("only a mouse drag sets the X11 selection"); }
 
-Script Typing(const QString& character) { return {Type(QStringLiteral("1")), Type(character), Type(QStringLiteral("2"))}; }
+Script Typing(const QString& character) {
+  return {Type(QStringLiteral("1")), Type(character), Type(QStringLiteral("2"))};
+}
 
 Script WordMoves(const QString& text) {
-  return {SetText(text), Home, CtrlRight, CtrlRight, CtrlRight, CtrlRight, End, CtrlLeft, CtrlLeft, CtrlLeft, CtrlLeft};
+  return {SetText(text), Home,     CtrlRight, CtrlRight, CtrlRight, CtrlRight,
+          End,           CtrlLeft, CtrlLeft,  CtrlLeft,  CtrlLeft};
 }
 
 Script VisualMoves(const QString& text) {

@@ -14,13 +14,16 @@ struct NamedCase {
   NamedCase() = default;
   NamedCase(const char* caseName, Script steps, bool withGeometry = false, bool withX11 = false,
             QString difference = {})
-      : name(caseName), script(std::move(steps)), geometry(withGeometry), needsX11(withX11),
+      : name(caseName),
+        script(std::move(steps)),
+        geometry(withGeometry),
+        needsX11(withX11),
         differs(std::move(difference)) {}
 
   const char* name = "";
   Script script;
-  bool geometry = false;     // the cursor's x is compared too
-  bool needsX11 = false;     // means something only on X11: its selection, its key bindings
+  bool geometry = false;  // the cursor's x is compared too
+  bool needsX11 = false;  // means something only on X11: its selection, its key bindings
   // Empty when the box agrees; else "box differs: <what>", until it is fixed.
   QString differs;
   // What differs on X11, where it is not the same.

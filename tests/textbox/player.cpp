@@ -23,7 +23,8 @@ constexpr int TripleClickInterval = 250;
 
 Qt::Key KeyOf(QStringView character) {
   const QChar c = character.at(0);
-  if (character.size() == 1 && c.unicode() < 0x80 && c.isLetterOrNumber()) return Qt::Key(c.toUpper().unicode());
+  if (character.size() == 1 && c.unicode() < 0x80 && c.isLetterOrNumber())
+    return Qt::Key(c.toUpper().unicode());
   if (character == u" ") return Qt::Key_Space;
   return Qt::Key_unknown;
 }
@@ -33,14 +34,30 @@ Qt::Key KeyOf(QStringView character) {
 Player::Played Player::Play(const Step& step) {
   using K = Step::Kind;
   switch (step.kind) {
-    case K::Key: PlayKey(step.key); break;
-    case K::Type: Type(step.text); break;
-    case K::Preedit: Compose(step.text, {}); break;
-    case K::Commit: Compose({}, step.text); break;
-    case K::Paste: Paste(step.text); break;
-    case K::SetText: editor_.SetText(step.text); break;
-    case K::SetCursor: editor_.SetCursorPosition(step.at); break;
-    case K::SetSelection: editor_.SetSelection(step.at, step.to); break;
+    case K::Key:
+      PlayKey(step.key);
+      break;
+    case K::Type:
+      Type(step.text);
+      break;
+    case K::Preedit:
+      Compose(step.text, {});
+      break;
+    case K::Commit:
+      Compose({}, step.text);
+      break;
+    case K::Paste:
+      Paste(step.text);
+      break;
+    case K::SetText:
+      editor_.SetText(step.text);
+      break;
+    case K::SetCursor:
+      editor_.SetCursorPosition(step.at);
+      break;
+    case K::SetSelection:
+      editor_.SetSelection(step.at, step.to);
+      break;
     case K::Drop: {
       const std::optional<QPoint> at = PointOf(step.at);
       if (!at) return Played::NotInView;
@@ -48,7 +65,8 @@ Player::Played Player::Play(const Step& step) {
       Drop(step.text, *at);
       break;
     }
-    default: return PlayMouse(step);
+    default:
+      return PlayMouse(step);
   }
   return Played::Done;
 }
@@ -96,9 +114,15 @@ Player::Played Player::PlayMouse(const Step& step) {
   if (!editor_.Survives(*at)) return Played::WouldCrash;
   LetClicksPart(*at);
   switch (step.kind) {
-    case K::Click: QTest::mouseClick(widget, Qt::LeftButton, {}, *at); break;
-    case K::ShiftClick: QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier, *at); break;
-    case K::MiddleClick: QTest::mouseClick(widget, Qt::MiddleButton, {}, *at); break;
+    case K::Click:
+      QTest::mouseClick(widget, Qt::LeftButton, {}, *at);
+      break;
+    case K::ShiftClick:
+      QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier, *at);
+      break;
+    case K::MiddleClick:
+      QTest::mouseClick(widget, Qt::MiddleButton, {}, *at);
+      break;
     case K::DoubleClick:
     case K::TripleClick:
       multiClickInterval_ = step.kind == K::TripleClick ? TripleClickInterval : DoubleClickInterval;
@@ -116,7 +140,8 @@ Player::Played Player::PlayMouse(const Step& step) {
       if (!editor_.Survives(*to)) return Played::WouldCrash;
       // A drag out of the selection runs the platform's drag loop, which
       // only the offscreen platform ends by itself.
-      if (OnSelection(step.at) && QGuiApplication::platformName() != u"offscreen") return Played::Done;
+      if (OnSelection(step.at) && QGuiApplication::platformName() != u"offscreen")
+        return Played::Done;
       QTest::mousePress(widget, Qt::LeftButton, {}, *at);
       // The press may have moved the view.
       if (!editor_.Survives(*to)) {
@@ -127,7 +152,8 @@ Player::Played Player::PlayMouse(const Step& step) {
       QTest::mouseRelease(widget, Qt::LeftButton, {}, *to);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return Played::Done;
 }
@@ -149,7 +175,8 @@ void Player::Type(const QString& text) {
 void Player::Compose(const QString& preedit, const QString& commit) {
   QList<QInputMethodEvent::Attribute> attributes;
   if (!preedit.isEmpty())
-    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preedit.size()), 1, QVariant());
+    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preedit.size()), 1,
+                                               QVariant());
   QInputMethodEvent event(preedit, attributes);
   if (!commit.isEmpty() || preedit.isEmpty()) event.setCommitString(commit);
   QApplication::sendEvent(editor_.Widget(), &event);

@@ -8,40 +8,77 @@ namespace {
 
 using Alphabet = std::span<const char16_t* const>;
 
-constexpr const char16_t* Numbers[] = {u"0", u"1", u"5", u"9", u"+", u"-", u".", u",", u"E", u"e", u"&H", u" ", u"  "};
+constexpr const char16_t* Numbers[] = {u"0", u"1", u"5", u"9",  u"+", u"-", u".",
+                                       u",", u"E", u"e", u"&H", u" ", u"  "};
 constexpr const char16_t* Hebrew[] = {u"שלום", u"א", u"ב", u" ", u"ש\u05B4"};
 constexpr const char16_t* Arabic[] = {u"مرحبا", u"ب", u"١٢", u" ", u"\u064E"};
-constexpr const char16_t* RightToLeftNumbers[] = {u"שלום", u"مرحبا", u"12", u"3.5", u" ", u"-", u"١٢"};
-constexpr const char16_t* Emoji[] = {u"👍🏽", u"👨‍👩‍👧", u"🇫🇷", u"😀", u"1", u" ", u"\u200D"};
-constexpr const char16_t* Marks[] = {u"e\u0301", u"\u0301", u"a", u"1\u20E3", u" ", u"o\u0308\u0323"};
+constexpr const char16_t* RightToLeftNumbers[] = {u"שלום", u"مرحبا", u"12", u"3.5",
+                                                  u" ",    u"-",     u"١٢"};
+constexpr const char16_t* Emoji[] = {u"👍🏽", u"👨‍👩‍👧", u"🇫🇷", u"😀", u"1", u" ",
+                                     u"\u200D"};
+constexpr const char16_t* Marks[] = {u"e\u0301", u"\u0301", u"a",
+                                     u"1\u20E3", u" ",      u"o\u0308\u0323"};
 constexpr const char16_t* Cjk[] = {u"中文", u"字", u"5", u" ", u"。"};
-constexpr const char16_t* Invisible[] = {u"\u200C", u"\u200D", u"\u200E", u"\u200F", u"\u200B", u"\uE000", u"1", u" ", u"ب"};
-constexpr const char16_t* Everything[] = {u"1", u"2.5", u"E+3", u"&H", u" ", u"-", u"שלום", u"مرحبا", u"١٢",
-                                          u"e\u0301", u"👍🏽", u"👨‍👩‍👧", u"🇫🇷", u"中文", u"\u200C", u"\u200D",
-                                          u"\u200E", u"\u200F", u"\u200B", u"\uE000"};
-constexpr Alphabet Alphabets[] = {Numbers, Hebrew, Arabic, RightToLeftNumbers, Emoji, Marks, Cjk, Invisible, Everything};
+constexpr const char16_t* Invisible[] = {u"\u200C", u"\u200D", u"\u200E", u"\u200F", u"\u200B",
+                                         u"\uE000", u"1",      u" ",      u"ب"};
+constexpr const char16_t* Everything[] = {u"1",      u"2.5",     u"E+3",      u"&H",
+                                          u" ",      u"-",       u"שלום",     u"مرحبا",
+                                          u"١٢",     u"e\u0301", u"👍🏽", u"👨‍👩‍👧",
+                                          u"🇫🇷",     u"中文",    u"\u200C",   u"\u200D",
+                                          u"\u200E", u"\u200F",  u"\u200B",   u"\uE000"};
+constexpr Alphabet Alphabets[] = {Numbers, Hebrew, Arabic,    RightToLeftNumbers, Emoji,
+                                  Marks,   Cjk,    Invisible, Everything};
 
 // What only a paste or a drop brings: line breaks, a tab, a NUL.
 QString Pasted(std::uint64_t pick) {
   switch (pick % 4) {
-    case 0: return QStringLiteral("\n");
-    case 1: return QStringLiteral("\r\n");
-    case 2: return QStringLiteral("\t");
-    default: return QString(QChar(0));
+    case 0:
+      return QStringLiteral("\n");
+    case 1:
+      return QStringLiteral("\r\n");
+    case 2:
+      return QStringLiteral("\t");
+    default:
+      return QString(QChar(0));
   }
 }
 
 constexpr QKeyCombination Keys[] = {
-    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Up,
-    Qt::Key_Down, Qt::Key_Insert,
-    Qt::SHIFT | Qt::Key_Left, Qt::SHIFT | Qt::Key_Right, Qt::SHIFT | Qt::Key_Home, Qt::SHIFT | Qt::Key_End,
-    Qt::SHIFT | Qt::Key_Backspace, Qt::SHIFT | Qt::Key_Delete, Qt::SHIFT | Qt::Key_Insert,
-    Qt::CTRL | Qt::Key_Left, Qt::CTRL | Qt::Key_Right, Qt::CTRL | Qt::Key_Home, Qt::CTRL | Qt::Key_End,
-    Qt::CTRL | Qt::Key_Backspace, Qt::CTRL | Qt::Key_Delete, Qt::CTRL | Qt::Key_Insert,
-    Qt::CTRL | Qt::SHIFT | Qt::Key_Left, Qt::CTRL | Qt::SHIFT | Qt::Key_Right, Qt::CTRL | Qt::SHIFT | Qt::Key_Home,
+    Qt::Key_Backspace,
+    Qt::Key_Delete,
+    Qt::Key_Left,
+    Qt::Key_Right,
+    Qt::Key_Home,
+    Qt::Key_End,
+    Qt::Key_Up,
+    Qt::Key_Down,
+    Qt::Key_Insert,
+    Qt::SHIFT | Qt::Key_Left,
+    Qt::SHIFT | Qt::Key_Right,
+    Qt::SHIFT | Qt::Key_Home,
+    Qt::SHIFT | Qt::Key_End,
+    Qt::SHIFT | Qt::Key_Backspace,
+    Qt::SHIFT | Qt::Key_Delete,
+    Qt::SHIFT | Qt::Key_Insert,
+    Qt::CTRL | Qt::Key_Left,
+    Qt::CTRL | Qt::Key_Right,
+    Qt::CTRL | Qt::Key_Home,
+    Qt::CTRL | Qt::Key_End,
+    Qt::CTRL | Qt::Key_Backspace,
+    Qt::CTRL | Qt::Key_Delete,
+    Qt::CTRL | Qt::Key_Insert,
+    Qt::CTRL | Qt::SHIFT | Qt::Key_Left,
+    Qt::CTRL | Qt::SHIFT | Qt::Key_Right,
+    Qt::CTRL | Qt::SHIFT | Qt::Key_Home,
     Qt::CTRL | Qt::SHIFT | Qt::Key_End,
-    Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
-    Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_K,
+    Qt::CTRL | Qt::Key_A,
+    Qt::CTRL | Qt::Key_Z,
+    Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+    Qt::CTRL | Qt::Key_Y,
+    Qt::CTRL | Qt::Key_C,
+    Qt::CTRL | Qt::Key_X,
+    Qt::CTRL | Qt::Key_V,
+    Qt::CTRL | Qt::Key_K,
 };
 
 // How often each kind of step comes, out of the sum.
@@ -50,11 +87,11 @@ struct Weighted {
   int weight;
 };
 constexpr Weighted Weights[] = {
-    {Step::Kind::Key, 40},        {Step::Kind::Type, 22},        {Step::Kind::Paste, 5},
-    {Step::Kind::Click, 5},       {Step::Kind::ShiftClick, 2},   {Step::Kind::DoubleClick, 4},
-    {Step::Kind::TripleClick, 1}, {Step::Kind::Drag, 4},         {Step::Kind::MiddleClick, 2},
-    {Step::Kind::Preedit, 3},     {Step::Kind::Commit, 2},       {Step::Kind::Drop, 3},
-    {Step::Kind::SetText, 3},     {Step::Kind::SetCursor, 2},    {Step::Kind::SetSelection, 2},
+    {Step::Kind::Key, 40},        {Step::Kind::Type, 22},      {Step::Kind::Paste, 5},
+    {Step::Kind::Click, 5},       {Step::Kind::ShiftClick, 2}, {Step::Kind::DoubleClick, 4},
+    {Step::Kind::TripleClick, 1}, {Step::Kind::Drag, 4},       {Step::Kind::MiddleClick, 2},
+    {Step::Kind::Preedit, 3},     {Step::Kind::Commit, 2},     {Step::Kind::Drop, 3},
+    {Step::Kind::SetText, 3},     {Step::Kind::SetCursor, 2},  {Step::Kind::SetSelection, 2},
 };
 
 constexpr int MostSteps = 12;
@@ -84,7 +121,8 @@ Step ScriptGenerator::Next(Alphabet alphabet) {
   using K = Step::Kind;
   const int pieces = 1 + int(random_() % 4);
   switch (kind) {
-    case K::Key: return Step::Press(Keys[random_() % std::size(Keys)]);
+    case K::Key:
+      return Step::Press(Keys[random_() % std::size(Keys)]);
     case K::Type:
     case K::Preedit:
     case K::Commit:
@@ -96,7 +134,8 @@ Step ScriptGenerator::Next(Alphabet alphabet) {
     case K::Paste:
     case K::Drop: {
       QString text = random_() % 8 == 0 ? QString() : Text(alphabet, pieces);
-      if (random_() % 3 == 0) text.insert(qsizetype(random_() % std::uint64_t(text.size() + 1)), Pasted(random_()));
+      if (random_() % 3 == 0)
+        text.insert(qsizetype(random_() % std::uint64_t(text.size() + 1)), Pasted(random_()));
       if (kind == K::Drop && text.isEmpty()) text = Piece(alphabet);
       length_ += int(text.size());
       return Step::With(kind, text, Offset());
@@ -106,7 +145,8 @@ Step ScriptGenerator::Next(Alphabet alphabet) {
       const int at = Offset();
       return Step::At(kind, at, kind == K::Drag ? Offset() : Offset() - at);
     }
-    default: return Step::At(kind, Offset());
+    default:
+      return Step::At(kind, Offset());
   }
 }
 

@@ -6,7 +6,8 @@ namespace pondrel::test {
 namespace {
 
 // Drops chunks of `chunk` steps; true when one could go.
-bool DropChunks(Script& script, std::size_t chunk, const std::function<bool(const Script&)>& fails) {
+bool DropChunks(Script& script, std::size_t chunk,
+                const std::function<bool(const Script&)>& fails) {
   bool dropped = false;
   for (std::size_t at = 0; at < script.size();) {
     Script shorter = script;

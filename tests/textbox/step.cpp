@@ -12,21 +12,36 @@ constexpr qsizetype ShownWhole = 48;
 const char* Name(Step::Kind kind) {
   using K = Step::Kind;
   switch (kind) {
-    case K::Key: return "key";
-    case K::Type: return "type";
-    case K::Click: return "click";
-    case K::ShiftClick: return "shift-click";
-    case K::DoubleClick: return "double-click";
-    case K::TripleClick: return "triple-click";
-    case K::Drag: return "drag";
-    case K::MiddleClick: return "middle-click";
-    case K::Preedit: return "preedit";
-    case K::Commit: return "commit";
-    case K::Drop: return "drop";
-    case K::Paste: return "paste";
-    case K::SetText: return "setText";
-    case K::SetCursor: return "setCursorPosition";
-    case K::SetSelection: return "setSelection";
+    case K::Key:
+      return "key";
+    case K::Type:
+      return "type";
+    case K::Click:
+      return "click";
+    case K::ShiftClick:
+      return "shift-click";
+    case K::DoubleClick:
+      return "double-click";
+    case K::TripleClick:
+      return "triple-click";
+    case K::Drag:
+      return "drag";
+    case K::MiddleClick:
+      return "middle-click";
+    case K::Preedit:
+      return "preedit";
+    case K::Commit:
+      return "commit";
+    case K::Drop:
+      return "drop";
+    case K::Paste:
+      return "paste";
+    case K::SetText:
+      return "setText";
+    case K::SetCursor:
+      return "setCursorPosition";
+    case K::SetSelection:
+      return "setSelection";
   }
   return "?";
 }
@@ -54,24 +69,29 @@ QString Escaped(const QString& text) {
 
 bool Step::IsMouse() const {
   using K = Kind;
-  return kind == K::Click || kind == K::ShiftClick || kind == K::DoubleClick || kind == K::TripleClick ||
-         kind == K::Drag || kind == K::MiddleClick;
+  return kind == K::Click || kind == K::ShiftClick || kind == K::DoubleClick ||
+         kind == K::TripleClick || kind == K::Drag || kind == K::MiddleClick;
 }
 
 QString Step::Describe() const {
   const QString name = QLatin1String(Name(kind));
   const QString quoted = u'"' + Escaped(text) + u'"';
   switch (kind) {
-    case Kind::Key: return name + u' ' + QKeySequence(key).toString(QKeySequence::PortableText);
+    case Kind::Key:
+      return name + u' ' + QKeySequence(key).toString(QKeySequence::PortableText);
     case Kind::Type:
     case Kind::Preedit:
     case Kind::Commit:
     case Kind::Paste:
-    case Kind::SetText: return name + u' ' + quoted;
-    case Kind::Drop: return QStringLiteral("%1 %2 at %3").arg(name, quoted).arg(at);
+    case Kind::SetText:
+      return name + u' ' + quoted;
+    case Kind::Drop:
+      return QStringLiteral("%1 %2 at %3").arg(name, quoted).arg(at);
     case Kind::Drag:
-    case Kind::SetSelection: return QStringLiteral("%1 %2 %3").arg(name).arg(at).arg(to);
-    default: return QStringLiteral("%1 %2").arg(name).arg(at);
+    case Kind::SetSelection:
+      return QStringLiteral("%1 %2 %3").arg(name).arg(at).arg(to);
+    default:
+      return QStringLiteral("%1 %2").arg(name).arg(at);
   }
 }
 

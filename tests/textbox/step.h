@@ -35,7 +35,9 @@ struct Step {
   int to = 0;
 
   static Step Press(QKeyCombination key) { return {Kind::Key, key, {}, 0, 0}; }
-  static Step Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return Press(QKeyCombination(modifiers, key)); }
+  static Step Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    return Press(QKeyCombination(modifiers, key));
+  }
   static Step Typed(const QString& text) { return {Kind::Type, {}, text, 0, 0}; }
   static Step At(Kind kind, int at, int to = 0) { return {kind, {}, {}, at, to}; }
   static Step With(Kind kind, const QString& text, int at = 0) { return {kind, {}, text, at, 0}; }

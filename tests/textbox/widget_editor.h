@@ -26,7 +26,9 @@ class WidgetEditor : public Editor {
   bool IsRedoAvailable() const override { return widget_->isRedoAvailable(); }
   int PositionAt(QPoint point) const override { return widget_->cursorPositionAt(point); }
   // QLineEdit keeps cursorRect() protected; an input method asks for the same rectangle.
-  QRect CursorRect() const override { return widget_->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+  QRect CursorRect() const override {
+    return widget_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  }
   // The box takes a position inside a composition for one in its text, and
   // a position past the text's end fails an assertion in its layout.
   bool Survives(QPoint point) const override {

@@ -129,8 +129,7 @@ void AccessibilityTest::shouldNameEveryControlInTheTree_data() {
       const std::optional<Spoken> spoken = SpokenOf(form, control);
       QTest::newRow(qPrintable(NameOf(form) + ' ' + control))
           << form << control << (spoken ? ToQString(spoken->name) : "<no name written in the test>")
-          << (spoken ? spoken->role : QAccessible::NoRole)
-          << SpokenDescription(form, row);
+          << (spoken ? spoken->role : QAccessible::NoRole) << SpokenDescription(form, row);
     }
   }
 }

@@ -20,8 +20,8 @@ namespace {
 
 // A row named after a catalogue entry, starting with its window and button.
 QTestData& NewEntryRow(const Conversion& entry) {
-  const QString tag = NameOf(entry.window) + ' ' + ToQString(entry.button) + ' ' +
-                      ToQString(entry.caption);
+  const QString tag =
+      NameOf(entry.window) + ' ' + ToQString(entry.button) + ' ' + ToQString(entry.caption);
   return QTest::newRow(qPrintable(tag)) << entry.window << ToQString(entry.button);
 }
 
@@ -109,17 +109,17 @@ void ConversionWindowsTest::shouldChainThroughTheBoxText_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QStringList>("clicks");
   QTest::addColumn<QStringList>("shown");
-  QTest::newRow("mi to km and back") << Form5 << "1" << QStringList{"Command9", "Command10"}
-                                     << QStringList{"1.609", "1"};
+  QTest::newRow("mi to km and back")
+      << Form5 << "1" << QStringList{"Command9", "Command10"} << QStringList{"1.609", "1"};
   // The second step starts from the 15-digit text, not from one third.
   QTest::newRow("ft to yd and back") << Form5 << "1" << QStringList{"Command16", "Command15"}
                                      << QStringList{"0.333333333333333", "0.999999999999999"};
   QTest::newRow("mass Clear leaves a blank that converts as 0")
       << Form1 << "42" << QStringList{"Command8", "Command2"} << QStringList{" ", "0"};
-  QTest::newRow("unit typed after the number") << Form5 << "5 ft" << QStringList{"Command14"}
-                                               << QStringList{"60"};
-  QTest::newRow("comma ends the number") << Form5 << "1,5" << QStringList{"Command14"}
-                                         << QStringList{"12"};
+  QTest::newRow("unit typed after the number")
+      << Form5 << "5 ft" << QStringList{"Command14"} << QStringList{"60"};
+  QTest::newRow("comma ends the number")
+      << Form5 << "1,5" << QStringList{"Command14"} << QStringList{"12"};
   QTest::newRow("gal to l") << Form2 << "1" << QStringList{"Command11"} << QStringList{"3.7851"};
   QTest::newRow("empty box") << Form2 << "" << QStringList{"Command1"} << QStringList{"0"};
 }
@@ -145,12 +145,18 @@ void ConversionWindowsTest::shouldClearTheBox_data() {
   QTest::addColumn<FormId>("form");
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("cleared");
-  QTest::newRow("mass Clear button") << Form1 << "Command8" << " ";
-  QTest::newRow("capacity Clear button") << Form2 << "Command8" << "";
-  QTest::newRow("length Clear label") << Form5 << "Label2" << "";
-  QTest::newRow("mass File New") << Form1 << "SubMenuNewItem" << "";
-  QTest::newRow("capacity File New") << Form2 << "SubMenuNewItem" << "";
-  QTest::newRow("length File New") << Form5 << "SubMenuNewItem" << "";
+  QTest::newRow("mass Clear button") << Form1 << "Command8"
+                                     << " ";
+  QTest::newRow("capacity Clear button") << Form2 << "Command8"
+                                         << "";
+  QTest::newRow("length Clear label") << Form5 << "Label2"
+                                      << "";
+  QTest::newRow("mass File New") << Form1 << "SubMenuNewItem"
+                                 << "";
+  QTest::newRow("capacity File New") << Form2 << "SubMenuNewItem"
+                                     << "";
+  QTest::newRow("length File New") << Form5 << "SubMenuNewItem"
+                                   << "";
 }
 
 void ConversionWindowsTest::shouldClearTheBox() {
@@ -223,7 +229,8 @@ void ConversionWindowsTest::shouldPressNothingOnEnterOrEscape_data() {
   QTest::addColumn<Qt::Key>("key");
   for (const FormId form : AllForms) {
     if (!IsConversionWindow(form)) continue;
-    for (const auto& [key, name] : {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
+    for (const auto& [key, name] : {std::pair{Qt::Key_Return, "Return"},
+                                    {Qt::Key_Enter, "Enter"},
                                     {Qt::Key_Escape, "Escape"}})
       QTest::newRow(qPrintable(NameOf(form) + ' ' + name)) << form << key;
   }
@@ -251,9 +258,12 @@ void ConversionWindowsTest::shouldLeaveTheBoxAloneOnOverflow_data() {
   QTest::addColumn<FormId>("form");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("button");
-  QTest::newRow("product beyond range") << Form5 << "1e308" << "Command30";
-  QTest::newRow("typed value beyond range") << Form5 << "1e400" << "Command30";
-  QTest::newRow("negative typed value beyond range") << Form1 << "-1E400" << "Command2";
+  QTest::newRow("product beyond range") << Form5 << "1e308"
+                                        << "Command30";
+  QTest::newRow("typed value beyond range") << Form5 << "1e400"
+                                            << "Command30";
+  QTest::newRow("negative typed value beyond range") << Form1 << "-1E400"
+                                                     << "Command2";
 }
 
 void ConversionWindowsTest::shouldLeaveTheBoxAloneOnOverflow() {
@@ -300,12 +310,19 @@ void ConversionWindowsTest::shouldShowTheStartOfAWrittenText_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("shown");
   QTest::newRow("a result wider than the box keeps its sign in view")
-      << Form1 << "-0.000197530862419752" << "Command1" << "-0.0000123456789012345";
+      << Form1 << "-0.000197530862419752"
+      << "Command1"
+      << "-0.0000123456789012345";
   QTest::newRow("an exponent result keeps its leading digits in view")
-      << Form1 << "-1.23456789012345E-100" << "Command2" << "-1.97530862419752E-99";
-  QTest::newRow("Clear after a long text") << Form1 << QString(60, u'9') << "Command8" << " ";
-  QTest::newRow("New after a long text") << Form2 << QString(60, u'9') << "SubMenuNewItem" << "";
-  QTest::newRow("length Clear after a long text") << Form5 << QString(60, u'9') << "Label2" << "";
+      << Form1 << "-1.23456789012345E-100"
+      << "Command2"
+      << "-1.97530862419752E-99";
+  QTest::newRow("Clear after a long text") << Form1 << QString(60, u'9') << "Command8"
+                                           << " ";
+  QTest::newRow("New after a long text") << Form2 << QString(60, u'9') << "SubMenuNewItem"
+                                         << "";
+  QTest::newRow("length Clear after a long text") << Form5 << QString(60, u'9') << "Label2"
+                                                  << "";
 }
 
 // The box shows the first character of what the program wrote, with the
@@ -332,7 +349,8 @@ void ConversionWindowsTest::shouldConvertAMegabyte_data() {
   QTest::addColumn<QString>("shown");
   const qsizetype megabyte = qsizetype{1} << 20;
   QTest::newRow("all digits") << "0." + QString(megabyte, u'1') << "0.00694444444444444";
-  QTest::newRow("blanks before the number") << QString(megabyte, u' ') + "5kg" << "0.3125";
+  QTest::newRow("blanks before the number") << QString(megabyte, u' ') + "5kg"
+                                            << "0.3125";
   QTest::newRow("the number, then a megabyte of words") << "8 " + QString(megabyte, u'x') << "0.5";
 }
 

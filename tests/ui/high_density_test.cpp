@@ -100,8 +100,7 @@ void HighDensityTest::shouldDrawTheLogoFromItsDoubleSizePicture() {
 void HighDensityTest::shouldDrawTheIconFromItsDoubleSizePicture_data() {
   QTest::addColumn<int>("side");  // in logical pixels
   // The window icon's pictures go up to 64 pixels, so up to 32 logical ones.
-  for (const int side : {16, 24, 32})
-    QTest::newRow(qPrintable(QString::number(side))) << side;
+  for (const int side : {16, 24, 32}) QTest::newRow(qPrintable(QString::number(side))) << side;
 }
 
 // A title bar's 16-pixel icon takes the 32-pixel picture, a 24-pixel one the

@@ -162,8 +162,10 @@ QString Monkey::Check() {
 }
 
 QString Monkey::Failure(const QString& what) const {
-  QString report =
-      QStringLiteral("sequence %1, event %2: %3\nlast events:").arg(sequence_).arg(event_).arg(what);
+  QString report = QStringLiteral("sequence %1, event %2: %3\nlast events:")
+                       .arg(sequence_)
+                       .arg(event_)
+                       .arg(what);
   for (const QString& line : recent_) report += "\n  " + line.left(160);
   return report;
 }

@@ -110,13 +110,20 @@ void ScreenReaderTest::shouldTellTheNewTextOfTheBox_data() {
   QTest::addColumn<FormId>("form");
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("typed");
-  QTest::newRow("mass conversion") << Form1 << "Command14" << "2";
-  QTest::newRow("capacity conversion") << Form2 << "Command11" << "1";
-  QTest::newRow("length conversion") << Form5 << "Command9" << "1";
-  QTest::newRow("length conversion of an empty box") << Form5 << "Command9" << "";
-  QTest::newRow("mass Clear") << Form1 << "Command8" << "42";
-  QTest::newRow("length Clear label") << Form5 << "Label2" << "42";
-  QTest::newRow("capacity File New") << Form2 << "SubMenuNewItem" << "42";
+  QTest::newRow("mass conversion") << Form1 << "Command14"
+                                   << "2";
+  QTest::newRow("capacity conversion") << Form2 << "Command11"
+                                       << "1";
+  QTest::newRow("length conversion") << Form5 << "Command9"
+                                     << "1";
+  QTest::newRow("length conversion of an empty box") << Form5 << "Command9"
+                                                     << "";
+  QTest::newRow("mass Clear") << Form1 << "Command8"
+                              << "42";
+  QTest::newRow("length Clear label") << Form5 << "Label2"
+                                      << "42";
+  QTest::newRow("capacity File New") << Form2 << "SubMenuNewItem"
+                                     << "42";
 }
 
 // Told by the box itself, the changes carry a reader's copy of the old text
@@ -143,12 +150,16 @@ void ScreenReaderTest::shouldTellTheTextThatUndoBringsBack_data() {
   QTest::addColumn<bool>("fromMenu");  // else Ctrl+Z where the focus is
   for (const bool fromMenu : {false, true}) {
     const char* way = fromMenu ? ", Undo in the box's menu" : ", Ctrl+Z";
-    QTest::addRow("mass conversion%s", way) << Form1 << "Command14" << "2" << fromMenu;
-    QTest::addRow("length conversion of an empty box%s", way) << Form5 << "Command9" << ""
-                                                              << fromMenu;
-    QTest::addRow("mass Clear%s", way) << Form1 << "Command8" << "42" << fromMenu;
-    QTest::addRow("length Clear label%s", way) << Form5 << "Label2" << "42" << fromMenu;
-    QTest::addRow("capacity File New%s", way) << Form2 << "SubMenuNewItem" << "42" << fromMenu;
+    QTest::addRow("mass conversion%s", way) << Form1 << "Command14"
+                                            << "2" << fromMenu;
+    QTest::addRow("length conversion of an empty box%s", way) << Form5 << "Command9"
+                                                              << "" << fromMenu;
+    QTest::addRow("mass Clear%s", way) << Form1 << "Command8"
+                                       << "42" << fromMenu;
+    QTest::addRow("length Clear label%s", way) << Form5 << "Label2"
+                                               << "42" << fromMenu;
+    QTest::addRow("capacity File New%s", way) << Form2 << "SubMenuNewItem"
+                                              << "42" << fromMenu;
   }
 }
 
@@ -181,10 +192,13 @@ void ScreenReaderTest::shouldTellEveryEditInTheBox_data() {
   QTest::addColumn<int>("selectionStart");
   QTest::addColumn<int>("selectionEnd");
   QTest::newRow("typing") << "" << QStringList{"1", "2"} << -1 << -1;
-  QTest::newRow("Backspace and Delete") << "" << QStringList{"123", "<Left>", "<Backspace>", "<Delete>"} << -1 << -1;
-  QTest::newRow("typing over a selection") << "" << QStringList{"123", "<Shift+Left>", "9"} << -1 << -1;
+  QTest::newRow("Backspace and Delete")
+      << "" << QStringList{"123", "<Left>", "<Backspace>", "<Delete>"} << -1 << -1;
+  QTest::newRow("typing over a selection")
+      << "" << QStringList{"123", "<Shift+Left>", "9"} << -1 << -1;
   QTest::newRow("a paste") << "4 5" << QStringList{"1", "<Ctrl+V>"} << -1 << -1;
-  QTest::newRow("undo and redo") << "" << QStringList{"12", "<Ctrl+Z>", "<Ctrl+Shift+Z>"} << -1 << -1;
+  QTest::newRow("undo and redo") << "" << QStringList{"12", "<Ctrl+Z>", "<Ctrl+Shift+Z>"} << -1
+                                 << -1;
   QTest::newRow("select all") << "" << QStringList{"12", "<Ctrl+A>"} << 0 << 2;
   QTest::newRow("Home") << "" << QStringList{"12", "<Home>"} << -1 << -1;
 }

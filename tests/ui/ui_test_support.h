@@ -47,7 +47,8 @@ T* Child(QWidget* window, const QString& name) {
 inline QString ExpectedDescription(const Conversion& entry) {
   const QString factor = QLocale::c().toString(entry.factor, 'f', QLocale::FloatingPointShortest);
   return (entry.op == Operation::Multiply ? QStringLiteral("Multiplies by ")
-                                          : QStringLiteral("Divides by ")) + factor;
+                                          : QStringLiteral("Divides by ")) +
+         factor;
 }
 
 inline QAction* Action(QWidget* window, const QString& name) {

@@ -208,16 +208,18 @@ void WindowLayoutTest::shouldUseTheNamedLook_data() {
   QTest::addColumn<bool>("opaque");
   const QString curly = "Dancing Script";
   QTest::newRow("mass button") << Form1 << "Command1" << curly << 12.0 << QColor() << false;
-  QTest::newRow("mass box") << Form1 << "Text1" << "Liberation Serif" << 21.75 << QColor(Qt::black)
-                            << true;
+  QTest::newRow("mass box") << Form1 << "Text1"
+                            << "Liberation Serif" << 21.75 << QColor(Qt::black) << true;
   QTest::newRow("mass title") << Form1 << "Label1" << curly << 12.0 << QColor() << true;
   // On its fixed white, the length window's box cannot take a dark theme's light text.
-  QTest::newRow("length box") << Form5 << "Text1" << "Liberation Serif" << 21.75
-                              << QColor(Qt::black) << true;
+  QTest::newRow("length box") << Form5 << "Text1"
+                              << "Liberation Serif" << 21.75 << QColor(Qt::black) << true;
   QTest::newRow("length Clear") << Form5 << "Label2" << curly << 14.25 << QColor(Qt::blue) << false;
   QTest::newRow("Help text") << Form4 << "Label1" << curly << 20.25 << QColor() << true;
-  QTest::newRow("Help Exit") << Form4 << "ExitE" << "" << 0.0 << QColor() << false;
-  QTest::newRow("About makers") << Form3 << "Label2" << "" << 0.0 << QColor(Qt::black) << true;
+  QTest::newRow("Help Exit") << Form4 << "ExitE"
+                             << "" << 0.0 << QColor() << false;
+  QTest::newRow("About makers") << Form3 << "Label2"
+                                << "" << 0.0 << QColor(Qt::black) << true;
 }
 
 void WindowLayoutTest::shouldUseTheNamedLook() {
@@ -290,7 +292,8 @@ void WindowLayoutTest::shouldFocusFirstTabStopOnOpen_data() {
   QTest::addColumn<FormId>("form");
   QTest::addColumn<QString>("focus");
   static const std::pair<FormId, const char*> Rows[] = {
-      {Form1, "Text1"}, {Form2, "Command4"}, {Form5, "Text1"}, {Form3, "Command1"}, {Form4, "ExitE"},
+      {Form1, "Text1"},    {Form2, "Command4"}, {Form5, "Text1"},
+      {Form3, "Command1"}, {Form4, "ExitE"},
   };
   for (const auto& [form, focus] : PerWindow(Rows))
     QTest::newRow(qPrintable(NameOf(form))) << form << QString(focus);
@@ -306,7 +309,8 @@ void WindowLayoutTest::shouldFocusFirstTabStopOnOpen() {
 void WindowLayoutTest::shouldFollowTheTabColumn_data() {
   QTest::addColumn<FormId>("form");
   QTest::addColumn<QStringList>("order");
-  for (const FormId form : AllForms) QTest::newRow(qPrintable(NameOf(form))) << form << TabOrder(form);
+  for (const FormId form : AllForms)
+    QTest::newRow(qPrintable(NameOf(form))) << form << TabOrder(form);
 }
 
 // Tab walks the controls in the order of their Tab column and wraps round.
@@ -328,15 +332,22 @@ void WindowLayoutTest::shouldNameControlsForAssistiveTools_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QAccessible::Role>("role");
-  QTest::newRow("Exit") << Form1 << "Command9" << "Exit" << QAccessible::Button;
-  QTest::newRow("switch") << Form1 << "Command3" << "length conversions" << QAccessible::Button;
-  QTest::newRow("conversion") << Form5 << "Command9" << "mi to km" << QAccessible::Button;
-  QTest::newRow("box") << Form2 << "Text1" << "Value" << QAccessible::EditableText;
-  QTest::newRow("title") << Form1 << "Label1" << "Mass conversions" << QAccessible::StaticText;
-  QTest::newRow("Clear label") << Form5 << "Label2" << "Clear" << QAccessible::Button;
-  QTest::newRow("logo that opens About") << Form1 << "Image2" << "Pondrel logo"
-                                         << QAccessible::Button;
-  QTest::newRow("About's logo") << Form3 << "Image1" << "Pondrel logo" << QAccessible::Graphic;
+  QTest::newRow("Exit") << Form1 << "Command9"
+                        << "Exit" << QAccessible::Button;
+  QTest::newRow("switch") << Form1 << "Command3"
+                          << "length conversions" << QAccessible::Button;
+  QTest::newRow("conversion") << Form5 << "Command9"
+                              << "mi to km" << QAccessible::Button;
+  QTest::newRow("box") << Form2 << "Text1"
+                       << "Value" << QAccessible::EditableText;
+  QTest::newRow("title") << Form1 << "Label1"
+                         << "Mass conversions" << QAccessible::StaticText;
+  QTest::newRow("Clear label") << Form5 << "Label2"
+                               << "Clear" << QAccessible::Button;
+  QTest::newRow("logo that opens About") << Form1 << "Image2"
+                                         << "Pondrel logo" << QAccessible::Button;
+  QTest::newRow("About's logo") << Form3 << "Image1"
+                                << "Pondrel logo" << QAccessible::Graphic;
 }
 
 void WindowLayoutTest::shouldNameControlsForAssistiveTools() {

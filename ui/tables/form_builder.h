@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "tables/click_target.h"
 #include "tables/layout.h"
-
-#include <QString>
 
 class QIcon;
 class QMainWindow;

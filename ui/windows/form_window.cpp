@@ -41,8 +41,7 @@ void SetClassPalette(const char* className, const QColor& window) {
 
 }  // namespace
 
-FormWindow::FormWindow(WindowHost& host, const WindowLayout& layout)
-    : host_(host), id_(layout.id) {
+FormWindow::FormWindow(WindowHost& host, const WindowLayout& layout) : host_(host), id_(layout.id) {
   setAttribute(Qt::WA_DeleteOnClose);
   UseWhitePalette();
   const FormBuilder::Result built = FormBuilder(*this, *this, layout, host.Parts()).Build();
@@ -128,12 +127,14 @@ void FormWindow::WriteBox(const QString& text) {
 // is on the button, which leaves these keys to its window. In the box they
 // are its own.
 bool FormWindow::PerformEditKey(const QKeyEvent& event) {
+  // clang-format off
   switch (EditKeyOf(event)) {
     case EditKey::None: return false;
     case EditKey::Undo: box_->undo(); break;
     case EditKey::Redo: box_->redo(); break;
     case EditKey::Copy: CopyBox(); break;
   }
+  // clang-format on
   return true;
 }
 
