@@ -171,26 +171,27 @@ void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
   const bool hadSelection = oldAnchor != oldCursor;
   const bool selectionMoved = (hadSelection || hasSelectedText()) &&
                               (std::minmax(oldAnchor, oldCursor) != std::minmax(anchor_, cursor_));
-  if (cursor_ != oldCursor) {
-    emit cursorPositionChanged(int(oldCursor), int(cursor_));
-    if (QAccessible::isActive()) {
-      QAccessibleTextCursorEvent event(this, int(cursor_));
-      QAccessible::updateAccessibility(&event);
-    }
-  }
-  if (selectionMoved) {
-    emit selectionChanged();
-    if (QAccessible::isActive()) {
-      QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
-      event.setCursorPosition(int(cursor_));
-      QAccessible::updateAccessibility(&event);
-    }
-  }
+  if (cursor_ != oldCursor) emit cursorPositionChanged(int(oldCursor), int(cursor_));
+  if (selectionMoved) emit selectionChanged();
+  if (!holdAccessibleSelection_) TellAccessibleSelection(cursor_ != oldCursor, selectionMoved);
   if (hasFocus() && (cursor_ != oldCursor || selectionMoved))
     QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition |
                                            Qt::ImAnchorPosition | Qt::ImSurroundingText |
                                            Qt::ImCurrentSelection);
   update();
+}
+
+void TextBox::TellAccessibleSelection(bool caret, bool selection) {
+  if (!QAccessible::isActive()) return;
+  if (caret) {
+    QAccessibleTextCursorEvent event(this, int(cursor_));
+    QAccessible::updateAccessibility(&event);
+  }
+  if (selection) {
+    QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
+    event.setCursorPosition(int(cursor_));
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TextBox::EraseBackward(qsizetype to, Kind kind) {

@@ -115,6 +115,7 @@ class TextBox : public QWidget {
   void MoveCursor(qsizetype position, bool select);
   void Select(qsizetype anchor, qsizetype cursor);
   void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);
+  void TellAccessibleSelection(bool caret, bool selection);
   void EraseBackward(qsizetype to, Kind kind);
   void EraseForward(qsizetype to, Kind kind);
   void Backspace();
@@ -160,6 +161,7 @@ class TextBox : public QWidget {
   QBasicTimer blink_;
   bool cursorShown_ = false;
   bool selectingWithMouse_ = false;
+  bool holdAccessibleSelection_ = false;  // while the focus comes, told after it
   QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click selects all
   QPoint doubleClickAt_;
   std::optional<QPoint> pressOnSelection_;  // where a press that may start a drag was

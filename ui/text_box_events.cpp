@@ -241,8 +241,15 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 void TextBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
-      !hasSelectedText())
+      !hasSelectedText()) {
+    // Qt tells assistive tools of the focus only after this returns. Told at
+    // once, the selection would reach a screen reader before the focus, and
+    // it would read the box twice; it is told once the focus has been.
+    holdAccessibleSelection_ = true;
     selectAll();
+    holdAccessibleSelection_ = false;
+    QMetaObject::invokeMethod(this, [this] { TellAccessibleSelection(true, true); }, Qt::QueuedConnection);
+  }
   ShowCursor();
   update();
 }
