@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "announcer.h"
 #include "conversion.h"
 #include "form_builder.h"
 #include "shell.h"
@@ -35,10 +37,13 @@ FormWindow::FormWindow(Shell& shell, const WindowLayout& layout) : shell_(shell)
   const FormBuilder::Result built = FormBuilder(*this, layout).Build();
   box_ = built.textBox;
   firstFocus_ = built.firstFocus;
+  announcer_ = new Announcer(this);
   // On Linux Qt's menu bar does not answer F10 by itself, and the menus have
   // no access keys; F10 is the one way to them from the keyboard.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menuKey, &QShortcut::activated, this, &FormWindow::OpenFirstMenu);
+  for (QAction* menu : menuBar()->actions())
+    if (menu->menu()) connect(menu->menu(), &QMenu::aboutToHide, this, &FormWindow::LeaveMenus, Qt::QueuedConnection);
 }
 
 void FormWindow::Present() {
@@ -96,6 +101,13 @@ void FormWindow::WriteBox(const QString& text) {
     box_->insert(text);
   }
   box_->setCursorPosition(0);
+  TellBox();
+}
+
+// While the box has the focus a screen reader follows its text itself; told
+// again, it would speak the text twice.
+void FormWindow::TellBox() {
+  if (!box_->hasFocus()) announcer_->Announce(box_->text());
 }
 
 // The box's editing keys from anywhere in the window: after a press the focus
@@ -104,8 +116,16 @@ void FormWindow::WriteBox(const QString& text) {
 bool FormWindow::PerformEditKey(const QKeyEvent& event) {
   switch (EditKeyOf(event)) {
     case EditKey::None: return false;
-    case EditKey::Undo: box_->undo(); break;
-    case EditKey::Redo: box_->redo(); break;
+    case EditKey::Undo:
+      if (!box_->isUndoAvailable()) break;
+      box_->undo();
+      TellBox();
+      break;
+    case EditKey::Redo:
+      if (!box_->isRedoAvailable()) break;
+      box_->redo();
+      TellBox();
+      break;
     case EditKey::Copy: CopyBox(); break;
   }
   return true;
@@ -123,12 +143,25 @@ void FormWindow::CopyBox() {
 }
 
 // With its first entry highlighted, as the menu bar opens the next one on Right.
+// The menu bar holds the focus while its menus are open from the keyboard, as
+// in Qt's own keyboard mode of a menu bar: else, moving from one menu to the
+// next, Qt gives the focus back to the control below for a moment, and a
+// screen reader speaks that control instead of the menu.
 void FormWindow::OpenFirstMenu() {
   const QList<QAction*> menus = menuBar()->actions();
   if (menus.isEmpty()) return;
+  if (!menuBar()->hasFocus()) focusBeforeMenus_ = QApplication::focusWidget();
+  menuBar()->setFocus(Qt::PopupFocusReason);  // the box keeps its selection, as for a menu opened by the mouse
   menuBar()->setActiveAction(menus.front());
   if (QMenu* menu = menus.front()->menu(); menu && !menu->actions().isEmpty())
     menu->setActiveAction(menu->actions().front());
+}
+
+// Once no menu is open any more, the focus goes back where it was.
+void FormWindow::LeaveMenus() {
+  if (QApplication::activePopupWidget() || !menuBar()->hasFocus()) return;
+  if (focusBeforeMenus_) focusBeforeMenus_->setFocus(Qt::PopupFocusReason);
+  focusBeforeMenus_ = nullptr;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

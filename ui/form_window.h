@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "form_id.h"
 #include "layout.h"
@@ -9,6 +10,7 @@ class QKeyEvent;
 
 namespace pondrel {
 
+class Announcer;
 class Shell;
 class TextBox;
 
@@ -47,13 +49,17 @@ class FormWindow : public QMainWindow {
  private:
   void Convert(const QString& button);
   void OpenFirstMenu();
+  void LeaveMenus();
   bool PerformEditKey(const QKeyEvent& event);
   void CopyBox();
+  void TellBox();
 
   Shell& shell_;
   FormId id_;
   TextBox* box_ = nullptr;
+  Announcer* announcer_ = nullptr;
   QWidget* firstFocus_ = nullptr;
+  QPointer<QWidget> focusBeforeMenus_;  // while the menus hold the focus
 };
 
 }  // namespace pondrel

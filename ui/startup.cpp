@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <utility>
 
+#include "announcer.h"
 #include "click_label.h"
 #include "default_font.h"
 #include "desktop_identity.h"
@@ -56,6 +57,7 @@ void InstallProcessState() {
   if (std::exchange(installed, true)) return;
   UseWhiteWindowPalette();
   LogoIcon() = QIcon(QStringLiteral(":/logo.png"));
+  InstallAnnouncerAccessibility();
   InstallClickLabelAccessibility();
   InstallTextBoxAccessibility();
   InstallFontSubstitutions();
