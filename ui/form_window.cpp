@@ -104,10 +104,15 @@ void FormWindow::WriteBox(const QString& text) {
   TellBox();
 }
 
-// While the box has the focus a screen reader follows its text itself; told
-// again, it would speak the text twice.
-void FormWindow::TellBox() {
-  if (!box_->hasFocus()) announcer_->Announce(box_->text());
+// Told even with the focus in the box (after a click on the length window's
+// Clear label): a reader speaks a change of the focused text only when it
+// takes a key of the user's for its cause, and a write of the program's has none.
+void FormWindow::TellBox() { announcer_->Announce(box_->text()); }
+
+// A key's undo or redo in the box (Ctrl+Y, which the box leaves to its
+// window) is the user's edit there, which a reader speaks itself.
+void FormWindow::TellEdit() {
+  if (!box_->hasFocus()) TellBox();
 }
 
 // The box's editing keys from anywhere in the window: after a press the focus
@@ -119,12 +124,12 @@ bool FormWindow::PerformEditKey(const QKeyEvent& event) {
     case EditKey::Undo:
       if (!box_->isUndoAvailable()) break;
       box_->undo();
-      TellBox();
+      TellEdit();
       break;
     case EditKey::Redo:
       if (!box_->isRedoAvailable()) break;
       box_->redo();
-      TellBox();
+      TellEdit();
       break;
     case EditKey::Copy: CopyBox(); break;
   }

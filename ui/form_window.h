@@ -35,7 +35,8 @@ class FormWindow : public QMainWindow {
   // Every text that the program itself puts in the box goes through here:
   // a conversion's result, Clear and File New. Each write is one step of the
   // box's own undo history, so Ctrl+Z brings back what was there, and leaves
-  // the caret at the start, so that the start of the text is in view.
+  // the caret at the start, so that the start of the text is in view. A
+  // screen reader is told the new text, wherever the focus is.
   void WriteBox(const QString& text);
 
  signals:
@@ -53,6 +54,7 @@ class FormWindow : public QMainWindow {
   bool PerformEditKey(const QKeyEvent& event);
   void CopyBox();
   void TellBox();
+  void TellEdit();
 
   Shell& shell_;
   FormId id_;
