@@ -65,7 +65,7 @@ MASS_BUTTONS = [
 
 # The box read whole, its name and role with it, once; a line edit selects
 # its text when the keyboard brings the focus.
-BOX_WITH_5 = dict(speaks=["Value text.", "5 selected."], once=["Value text.", "5"])
+BOX_WITH_5 = dict(speaks=["Value text.", "5 selected."], once=["Value text.", "5", "selected"])
 
 STEPS = [
     Step("opening", [], speaks=["Pondrel frame", "Value text."], never=["selected"]),
@@ -78,7 +78,7 @@ STEPS = [
     Step("undo from a button", ["ctrl+z"], speaks=["5"], once=["5"], never=["0.3125", "Value"]),
     Step("redo from a button", ["ctrl+y"], speaks=["0.3125"], once=["0.3125"], never=["Value"]),
     Step("Shift+Tab into the box", ["shift+Tab"], speaks=["Value text.", "0.3125 selected."],
-         once=["Value text.", "0.3125"], never=["0.312 ", "0.312 selected"]),
+         once=["Value text.", "0.3125", "selected"], never=["0.312 selected"]),
     Step("undo in the box", ["ctrl+z"], speaks=["undo", "5"], never=["0.3125", "notification"]),
     Step("redo in the box", ["ctrl+shift+z"], speaks=["redo", "0.3125"], never=["notification"]),
     tab_to("oz to lbs", "Divides by 16."),
@@ -94,7 +94,7 @@ STEPS = [
     tab_to("oz to lbs", "Divides by 16.", key="shift+Tab"),
     # A single blank: its name and role are spoken, and the blank with them.
     Step("Shift+Tab into the cleared box", ["shift+Tab"], speaks=["Value text.", "  selected."],
-         once=["Value text."]),
+         once=["Value text.", "selected"]),
     Step("F10", ["F10"], speaks=["New"], never=["Value text.", "unselected"]),
     Step("Right to the Help menu", ["Right"], speaks=["Help."], never=["Value text.", "selected"]),
     Step("Left to the File menu", ["Left"], speaks=["New"], never=["Value text.", "selected"]),
