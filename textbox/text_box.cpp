@@ -73,26 +73,27 @@ void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
   const bool selectionMoved =
       (hadSelection || hasSelectedText()) &&
       (std::minmax(oldAnchor, oldCursor) != std::minmax(line_.Anchor(), cursor));
-  if (cursor != oldCursor) {
-    emit cursorPositionChanged(int(oldCursor), int(cursor));
-    if (QAccessible::isActive()) {
-      QAccessibleTextCursorEvent event(this, int(cursor));
-      QAccessible::updateAccessibility(&event);
-    }
-  }
-  if (selectionMoved) {
-    emit selectionChanged();
-    if (QAccessible::isActive()) {
-      QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
-      event.setCursorPosition(int(cursor));
-      QAccessible::updateAccessibility(&event);
-    }
-  }
+  if (cursor != oldCursor) emit cursorPositionChanged(int(oldCursor), int(cursor));
+  if (selectionMoved) emit selectionChanged();
+  if (!holdAccessibleSelection_) TellAccessibleSelection(cursor != oldCursor, selectionMoved);
   if (hasFocus() && (cursor != oldCursor || selectionMoved))
     QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition |
                                            Qt::ImAnchorPosition | Qt::ImSurroundingText |
                                            Qt::ImCurrentSelection);
   update();
+}
+
+void TextBox::TellAccessibleSelection(bool caret, bool selection) {
+  if (!QAccessible::isActive()) return;
+  if (caret) {
+    QAccessibleTextCursorEvent event(this, cursorPosition());
+    QAccessible::updateAccessibility(&event);
+  }
+  if (selection) {
+    QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
+    event.setCursorPosition(cursorPosition());
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 bool TextBox::event(QEvent* event) {
@@ -137,8 +138,16 @@ void TextBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
        reason == Qt::ShortcutFocusReason) &&
-      !hasSelectedText())
+      !hasSelectedText()) {
+    // Qt tells assistive tools of the focus only after this returns. Told at
+    // once, the selection would reach a screen reader before the focus, and
+    // it would read the box twice; it is told once the focus has been.
+    holdAccessibleSelection_ = true;
     selectAll();
+    holdAccessibleSelection_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { TellAccessibleSelection(true, true); }, Qt::QueuedConnection);
+  }
   ShowCursor();
   update();
 }

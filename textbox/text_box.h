@@ -100,6 +100,7 @@ class TextBox : public QWidget {
   void SelectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   void TellTextChange(qsizetype position, const QString& removed, const QString& inserted);
   void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);
+  void TellAccessibleSelection(bool caret, bool selection);
   void ShowCursor();
 
   LineControl line_;
@@ -109,6 +110,7 @@ class TextBox : public QWidget {
   MouseSelection mouse_{line_, view_, drag_};
   QBasicTimer blink_;
   bool cursorShown_ = false;
+  bool holdAccessibleSelection_ = false;  // while the focus comes, told after it
 };
 
 }  // namespace pondrel

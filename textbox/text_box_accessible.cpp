@@ -66,8 +66,11 @@ class TextBoxAccessible : public QAccessibleWidget,
     return Box()->rect().contains(local) ? Box()->cursorPositionAt(local) : -1;
   }
   void scrollToSubstring(int start, int) override { Box()->setCursorPosition(start); }
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+  // The text has one look, so one run of no attributes covers all of it; a
+  // reader that reads a line run by run must not lose characters to empty runs.
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
     return {};
   }
 

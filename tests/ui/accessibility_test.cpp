@@ -115,6 +115,8 @@ class AccessibilityTest : public ShellTest {
   void shouldNameEveryControlInTheTree();
   void shouldNameEveryMenuEntryInTheTree_data();
   void shouldNameEveryMenuEntryInTheTree();
+  void shouldCoverTheBoxWithOneAttributeRun_data();
+  void shouldCoverTheBoxWithOneAttributeRun();
 };
 
 void AccessibilityTest::shouldNameEveryControlInTheTree_data() {
@@ -179,6 +181,34 @@ void AccessibilityTest::shouldNameEveryMenuEntryInTheTree() {
   QTEST(node->text(QAccessible::Name), "name");
   QCOMPARE(node->role(), QAccessible::MenuItem);
   QTEST(bool(node->state().checked), "checked");
+}
+
+void AccessibilityTest::shouldCoverTheBoxWithOneAttributeRun_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("offset");
+  QTest::newRow("first digit") << "11.0231131092439" << 0;
+  QTest::newRow("a middle digit") << "11.0231131092439" << 7;
+  QTest::newRow("last digit") << "11.0231131092439" << 15;
+  QTest::newRow("the end") << "11.0231131092439" << 16;
+  QTest::newRow("a single blank") << " " << 0;
+  QTest::newRow("nothing") << "" << 0;
+}
+
+// A reader reads a line run by run; a run that does not hold its offset
+// loses that character ("11.02 selected" for 11.023).
+void AccessibilityTest::shouldCoverTheBoxWithOneAttributeRun() {
+  QFETCH(QString, text);
+  QFETCH(int, offset);
+  TextBox* box = Box(OpenForm(Form1));
+  QVERIFY(box);
+  box->setText(text);
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
+  QVERIFY(node && node->textInterface());
+  int start = -1;
+  int end = -1;
+  node->textInterface()->attributes(offset, &start, &end);
+  QCOMPARE(start, 0);
+  QCOMPARE(end, int(text.size()));
 }
 
 }  // namespace pondrel

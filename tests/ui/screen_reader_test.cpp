@@ -27,12 +27,47 @@ struct TextChange {
   QString inserted;
 };
 
+// One event as a reader receives it, in the order sent; a notification that
+// shows is kept with its name as it was then.
+struct Told {
+  QAccessible::Event type;
+  QObject* object;
+  QString notification;
+};
+
 // The update handler is a plain function, so what it catches is kept here.
 std::vector<TextChange> changes;
+std::vector<Told> told;
 int lastCaret = -1;
 std::pair<int, int> lastSelection{-1, -1};
 
+void RecordTold(QAccessibleEvent* event) {
+  QString notification;
+  if (event->type() == QAccessible::ObjectShow) {
+    QAccessibleInterface* shown = event->accessibleInterface();
+    if (shown && shown->role() == QAccessible::Notification)
+      notification = shown->text(QAccessible::Name);
+  }
+  told.push_back({event->type(), event->object(), notification});
+}
+
+// The names of the notifications that showed, in order.
+QStringList Notifications() {
+  QStringList shown;
+  for (const Told& event : told)
+    if (!event.notification.isNull()) shown.append(event.notification);
+  return shown;
+}
+
+// Where the first event of `type` from `object` stands among all told; -1 if none.
+qsizetype FirstTold(QObject* object, QAccessible::Event type) {
+  for (size_t i = 0; i < told.size(); ++i)
+    if (told[i].object == object && told[i].type == type) return qsizetype(i);
+  return -1;
+}
+
 void RecordTextChanges(QAccessibleEvent* event) {
+  RecordTold(event);
   switch (event->type()) {
     case QAccessible::TextUpdated: {
       const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
@@ -98,6 +133,11 @@ class ScreenReaderTest : public ShellTest {
   void shouldTellTheTextThatUndoBringsBack();
   void shouldTellEveryEditInTheBox_data();
   void shouldTellEveryEditInTheBox();
+  void shouldAnnounceWhatTheProgramWrites_data();
+  void shouldAnnounceWhatTheProgramWrites();
+  void shouldTellTheFocusBeforeTheSelection_data();
+  void shouldTellTheFocusBeforeTheSelection();
+  void shouldKeepTheFocusOffTheBoxBetweenMenus();
 
  private:
   void CheckSurroundings() override {
@@ -221,6 +261,120 @@ void ScreenReaderTest::shouldTellEveryEditInTheBox() {
   QCOMPARE(Replayed(QString(), box), box->text());
   QCOMPARE(lastCaret, box->cursorPosition());
   QCOMPARE(lastSelection, std::pair(selectionStart, selectionEnd));
+}
+
+void ScreenReaderTest::shouldAnnounceWhatTheProgramWrites_data() {
+  QTest::addColumn<FormId>("form");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("control");   // clicked with the mouse
+  QTest::addColumn<QStringList>("keys");  // then pressed where the focus is
+  QTest::addColumn<QStringList>("spoken");
+  QTest::newRow("mass conversion") << Form1 << "5"
+                                   << "Command1" << QStringList{} << QStringList{"0.3125"};
+  QTest::newRow("mass Clear, a blank") << Form1 << "42"
+                                       << "Command8" << QStringList{} << QStringList{"space"};
+  QTest::newRow("capacity Clear, nothing") << Form2 << "42"
+                                           << "Command8" << QStringList{} << QStringList{"blank"};
+  // A label takes no focus: the box keeps it, and the write is told all the same.
+  QTest::newRow("length Clear label") << Form5 << "42"
+                                      << "Label2" << QStringList{} << QStringList{"blank"};
+  QTest::newRow("undo and redo from the button")
+      << Form1 << "5"
+      << "Command1" << QStringList{"<Ctrl+Z>", "<Ctrl+Y>", "<Ctrl+Shift+Z>"}
+      << QStringList{"0.3125", "5", "0.3125"};
+  QTest::newRow("undo with nothing to undo")
+      << Form1 << ""
+      << "Command8" << QStringList{"<Ctrl+Z>", "<Ctrl+Z>"} << QStringList{"space", "blank"};
+  QTest::newRow("File New from the keyboard")
+      << Form1 << "42"
+      << "" << QStringList{"<F10>", "<Return>"} << QStringList{"blank"};
+  QTest::newRow("undo and redo in the box")
+      << Form1 << "42"
+      << "" << QStringList{"<Ctrl+Z>", "<Ctrl+Y>"} << QStringList{};
+}
+
+// Told once for each write, by a notification named by the new text, while
+// the focus stays where it is; the box's own undo and redo are the user's
+// edits, which a reader follows in the box itself.
+void ScreenReaderTest::shouldAnnounceWhatTheProgramWrites() {
+  QFETCH(FormId, form);
+  QFETCH(QString, typed);
+  QFETCH(QString, control);
+  QFETCH(QStringList, keys);
+  FormWindow* window = OpenAndType(*shell_, form, typed);
+  QVERIFY(window);
+  told.clear();
+  if (!control.isEmpty()) QVERIFY(Click(window, control));
+  QWidget* focus = QApplication::focusWidget();
+  for (const QString& key : keys) {
+    QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                        : QApplication::focusWidget();
+    Press(target, key);
+  }
+  QTEST(Notifications(), "spoken");
+  if (!control.isEmpty()) QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+void ScreenReaderTest::shouldTellTheFocusBeforeTheSelection_data() {
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("Shift+Tab") << "Command1"
+                             << "<Shift+Tab>"
+                             << "11.0231131092439";
+  QTest::newRow("Tab") << "Command3"
+                       << "<Tab>"
+                       << "5";
+  QTest::newRow("Tab into a single blank") << "Command3"
+                                           << "<Tab>"
+                                           << " ";
+}
+
+// Qt tells the focus after the box's focusInEvent; the selection that the
+// keyboard's focus makes reaches the reader after the focus, and whole.
+void ScreenReaderTest::shouldTellTheFocusBeforeTheSelection() {
+  QFETCH(QString, from);
+  QFETCH(QString, key);
+  QFETCH(QString, text);
+  FormWindow* window = OpenAndType(*shell_, Form1, text);
+  TextBox* box = Box(window);
+  QVERIFY(box);
+  QWidget* start = Child(window, from);
+  QVERIFY(start);
+  start->setFocus(Qt::OtherFocusReason);
+  told.clear();
+  lastSelection = {-1, -1};
+  Press(start, key);
+  QVERIFY(box->hasFocus());
+  QTRY_COMPARE(lastSelection, std::pair(0, int(text.size())));
+  const qsizetype focus = FirstTold(box, QAccessible::Focus);
+  QVERIFY(focus >= 0);
+  for (const QAccessible::Event type :
+       {QAccessible::TextSelectionChanged, QAccessible::TextCaretMoved}) {
+    const qsizetype selection = FirstTold(box, type);
+    QVERIFY(selection >= 0);
+    QVERIFY2(focus < selection, "told of the selection before the focus");
+  }
+}
+
+// Moving between menus from the keyboard hands the focus to no control below
+// them, and leaving them gives it back where it was, the selection kept.
+void ScreenReaderTest::shouldKeepTheFocusOffTheBoxBetweenMenus() {
+  FormWindow* window = OpenAndType(*shell_, Form1, "5");
+  TextBox* box = Box(window);
+  QVERIFY(box);
+  box->selectAll();
+  told.clear();
+  QTest::keyClick(box, Qt::Key_F10);
+  QTRY_VERIFY(QApplication::activePopupWidget());
+  for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Right})
+    QTest::keyClick(QApplication::activePopupWidget(), key);
+  QCOMPARE(FirstTold(box, QAccessible::Focus), -1);
+  QVERIFY(!box->hasFocus());
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(box->hasFocus());
+  QVERIFY(FirstTold(box, QAccessible::Focus) >= 0);
+  QCOMPARE(box->selectedText(), "5");
 }
 
 }  // namespace pondrel

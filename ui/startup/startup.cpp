@@ -6,6 +6,7 @@
 #include "startup/default_font.h"
 #include "startup/desktop_identity.h"
 #include "text_box_accessible.h"
+#include "widgets/announcer.h"
 #include "widgets/click_label.h"
 #include "widgets/fonts.h"
 #include "windows/form_window.h"
@@ -33,6 +34,7 @@ ProcessState& State() {
   auto* state = new ProcessState(qApp);
   FormWindow::UseWhitePalette();
   state->logo = QIcon(QStringLiteral(":/logo.png"));
+  InstallAnnouncerAccessibility();
   InstallClickLabelAccessibility();
   InstallTextBoxAccessibility();
   InstallFontSubstitutions();

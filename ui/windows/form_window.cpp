@@ -12,6 +12,7 @@
 #include "conversion.h"
 #include "tables/form_builder.h"
 #include "text_box.h"
+#include "widgets/announcer.h"
 #include "windows/window_host.h"
 
 namespace pondrel {
@@ -47,10 +48,15 @@ FormWindow::FormWindow(WindowHost& host, const WindowLayout& layout) : host_(hos
   const FormBuilder::Result built = FormBuilder(*this, *this, layout, host.Parts()).Build();
   box_ = built.textBox;
   firstFocus_ = built.firstFocus;
+  announcer_ = new Announcer(this);
   // On Linux Qt's menu bar does not answer F10 by itself, and the menus have
   // no access keys; F10 is the one way to them from the keyboard.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menuKey, &QShortcut::activated, this, &FormWindow::OpenFirstMenu);
+  for (QAction* menu : menuBar()->actions())
+    if (menu->menu())
+      connect(menu->menu(), &QMenu::aboutToHide, this, &FormWindow::LeaveMenus,
+              Qt::QueuedConnection);
 }
 
 // The windows' white background comes from one palette that Qt keeps for the
@@ -121,6 +127,18 @@ void FormWindow::WriteBox(const QString& text) {
     box_->insert(text);
   }
   box_->setCursorPosition(0);
+  TellBox();
+}
+
+// Told even with the focus in the box (after a click on the length window's
+// Clear label): a reader speaks a change of the focused text only when it
+// takes a key of the user's for its cause, and a write of the program's has none.
+void FormWindow::TellBox() { announcer_->Announce(box_->text()); }
+
+// A key's undo or redo in the box (Ctrl+Y, which the box leaves to its
+// window) is the user's edit there, which a reader speaks itself.
+void FormWindow::TellEdit() {
+  if (!box_->hasFocus()) TellBox();
 }
 
 // The box's editing keys from anywhere in the window: after a press the focus
@@ -130,8 +148,16 @@ bool FormWindow::PerformEditKey(const QKeyEvent& event) {
   // clang-format off
   switch (EditKeyOf(event)) {
     case EditKey::None: return false;
-    case EditKey::Undo: box_->undo(); break;
-    case EditKey::Redo: box_->redo(); break;
+    case EditKey::Undo:
+      if (!box_->isUndoAvailable()) break;
+      box_->undo();
+      TellEdit();
+      break;
+    case EditKey::Redo:
+      if (!box_->isRedoAvailable()) break;
+      box_->redo();
+      TellEdit();
+      break;
     case EditKey::Copy: CopyBox(); break;
   }
   // clang-format on
@@ -150,12 +176,26 @@ void FormWindow::CopyBox() {
 }
 
 // With its first entry highlighted, as the menu bar opens the next one on Right.
+// The menu bar holds the focus while its menus are open from the keyboard, as
+// in Qt's own keyboard mode of a menu bar: else, moving from one menu to the
+// next, Qt gives the focus back to the control below for a moment, and a
+// screen reader speaks that control instead of the menu.
 void FormWindow::OpenFirstMenu() {
   const QList<QAction*> menus = menuBar()->actions();
   if (menus.isEmpty()) return;
+  if (!menuBar()->hasFocus()) focusBeforeMenus_ = QApplication::focusWidget();
+  menuBar()->setFocus(
+      Qt::PopupFocusReason);  // the box keeps its selection, as for a menu opened by the mouse
   menuBar()->setActiveAction(menus.front());
   if (QMenu* menu = menus.front()->menu(); menu && !menu->actions().isEmpty())
     menu->setActiveAction(menu->actions().front());
+}
+
+// Once no menu is open any more, the focus goes back where it was.
+void FormWindow::LeaveMenus() {
+  if (QApplication::activePopupWidget() || !menuBar()->hasFocus()) return;
+  if (focusBeforeMenus_) focusBeforeMenus_->setFocus(Qt::PopupFocusReason);
+  focusBeforeMenus_ = nullptr;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "form_id.h"
 #include "tables/click_target.h"
@@ -10,6 +11,7 @@ class QKeyEvent;
 
 namespace pondrel {
 
+class Announcer;
 class TextBox;
 class WindowHost;
 
@@ -44,7 +46,8 @@ class FormWindow : public QMainWindow, public ClickTarget {
   // Every text that the program itself puts in the box goes through here:
   // a conversion's result, Clear and File New. Each write is one step of the
   // box's own undo history, so Ctrl+Z brings back what was there, and leaves
-  // the caret at the start, so that the start of the text is in view.
+  // the caret at the start, so that the start of the text is in view. A
+  // screen reader is told the new text, wherever the focus is.
   void WriteBox(const QString& text);
 
  signals:
@@ -57,13 +60,18 @@ class FormWindow : public QMainWindow, public ClickTarget {
 
  private:
   void OpenFirstMenu();
+  void LeaveMenus();
   bool PerformEditKey(const QKeyEvent& event);
   void CopyBox();
+  void TellBox();
+  void TellEdit();
 
   WindowHost& host_;
   FormId id_;
   TextBox* box_ = nullptr;
+  Announcer* announcer_ = nullptr;
   QWidget* firstFocus_ = nullptr;
+  QPointer<QWidget> focusBeforeMenus_;  // while the menus hold the focus
 };
 
 }  // namespace pondrel
