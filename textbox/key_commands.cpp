@@ -53,7 +53,8 @@ constexpr KeyCommand Commands[] = {
 
 const KeyCommand* CommandOf(const QKeyEvent& event) {
   const std::span<const KeyCommand> commands = Commands;
-  const auto found = std::ranges::find_if(commands, [&event](const KeyCommand& c) { return event.matches(c.key); });
+  const auto found = std::ranges::find_if(
+      commands, [&event](const KeyCommand& c) { return event.matches(c.key); });
   return found == commands.end() ? nullptr : &*found;
 }
 

@@ -80,7 +80,8 @@ void MouseSelection::DoubleClick(const QMouseEvent& event) {
 
 // As a line edit counts one: soon after a double-click, and near it.
 bool MouseSelection::IsTripleClick(QPoint at) const {
-  return sinceDoubleClick_.isValid() && sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+  return sinceDoubleClick_.isValid() &&
+         sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
          (at - doubleClickAt_).manhattanLength() < DragDistance();
 }
 

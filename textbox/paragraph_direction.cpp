@@ -27,14 +27,16 @@ void ParagraphDirection::Update(const QString& text, qsizetype position, qsizety
     return;
   }
   // What stood between the edit and the deciding character was neutral, and still is.
-  const qsizetype known = position + removed <= decided_ ? decided_ - removed + inserted : position + inserted;
+  const qsizetype known =
+      position + removed <= decided_ ? decided_ - removed + inserted : position + inserted;
   Scan(text, CodePointStart(text, std::min(position, decided_)), position + inserted, known);
 }
 
 // Reads from `from`, all before it neutral, leaping from `skipFrom` to
 // `skipTo` over characters known to be neutral; but not inside an isolate,
 // where a closing mark among them counts.
-void ParagraphDirection::Scan(const QString& text, qsizetype from, qsizetype skipFrom, qsizetype skipTo) {
+void ParagraphDirection::Scan(const QString& text, qsizetype from, qsizetype skipFrom,
+                              qsizetype skipTo) {
   const qsizetype end = std::min(text.size(), Reach);
   decided_ = end;
   isolated_ = false;

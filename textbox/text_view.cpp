@@ -43,8 +43,9 @@ QRect TextView::TextArea() const {
 // it, a text that fits ends two pixels short of the area's right edge.
 QPointF TextView::Origin() const {
   const QRect area = TextArea();
-  const qreal x = slice_.RightToLeft() ? area.x() + area.width() - 2 - qRound(slice_.Width()) + shift_
-                                       : area.x() - shift_;
+  const qreal x = slice_.RightToLeft()
+                      ? area.x() + area.width() - 2 - qRound(slice_.Width()) + shift_
+                      : area.x() - shift_;
   return QPointF(x, area.y() - (qRound(slice_.Ascent()) - box_.fontMetrics().ascent()));
 }
 
@@ -123,9 +124,9 @@ QRect TextView::CharacterRect(qsizetype offset) const {
   const QRect area = TextArea();
   const qreal left = Origin().x() + slice_.X(offset);
   const qreal right = Origin().x() + slice_.X(line_.NextCharacter(offset));
-  const QRect cell =
-      QRectF(QPointF(std::min(left, right), area.top()), QPointF(std::max(left, right), area.bottom() + 1))
-          .toAlignedRect();
+  const QRect cell = QRectF(QPointF(std::min(left, right), area.top()),
+                            QPointF(std::max(left, right), area.bottom() + 1))
+                         .toAlignedRect();
   return cell.intersects(area) ? cell : QRect();
 }
 
@@ -171,7 +172,8 @@ QSize TextView::MinimumSizeHint() const {
   const int height = metrics.height() + std::max(2 * VerticalMargin, metrics.leading());
   QStyleOptionFrame option;
   InitStyleOption(option);
-  return box_.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(metrics.maxWidth(), height), &box_);
+  return box_.style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                        QSize(metrics.maxWidth(), height), &box_);
 }
 
 }  // namespace pondrel

@@ -102,7 +102,10 @@ void BoxDirectionTest::shouldPlaceEveryCursorAsALineEdit() {
     box->setCursorPosition(i);
     line_->setCursorPosition(i);
     QVERIFY2(box->cursorRect().left() == CursorX(*line_),
-             qPrintable(QStringLiteral("at %1: %2 against %3").arg(i).arg(box->cursorRect().left()).arg(CursorX(*line_))));
+             qPrintable(QStringLiteral("at %1: %2 against %3")
+                            .arg(i)
+                            .arg(box->cursorRect().left())
+                            .arg(CursorX(*line_))));
   }
 }
 
@@ -111,27 +114,31 @@ void BoxDirectionTest::shouldMoveWithTheArrowsAsALineEdit_data() {
   QTest::addColumn<QStringList>("steps");
   // No bare arrow over a selection: there a line edit follows the platform's
   // keyboard scheme, which offscreen is not the desktop's.
-  const QStringList arrows = {"<Right>", "<Right>", "<Left>", "<Home>", "<Left>", "<Left>", "<Right>", "<End>"};
-  const QStringList selecting = {"<Home>", "<Shift+Left>", "<Shift+Left>", "<Shift+Right>", "<Shift+End>",
-                                 "<Shift+Home>", "<End>", "<Shift+Right>"};
-  const QStringList words = {"<Home>", "<Ctrl+Left>", "<Ctrl+Left>", "<Ctrl+Right>", "<End>", "<Ctrl+Right>",
-                             "<Ctrl+Shift+Right>", "<Ctrl+Shift+Left>"};
-  const QList<std::pair<const char*, QString>> texts = {{"Hebrew alone", Shalom},
-                                                         {"Hebrew with digits", Shalom + " 12"},
-                                                         {"Arabic with digits", Marhaba + " 123"},
-                                                         {"digits then Hebrew", "12 " + Shalom},
-                                                         {"mixed with blanks", " " + Shalom + "  " + Olam + " "},
-                                                         {"empty", ""},
-                                                         {"neutral only", "12 345 6"}};
+  const QStringList arrows = {"<Right>", "<Right>", "<Left>",  "<Home>",
+                              "<Left>",  "<Left>",  "<Right>", "<End>"};
+  const QStringList selecting = {"<Home>",      "<Shift+Left>", "<Shift+Left>", "<Shift+Right>",
+                                 "<Shift+End>", "<Shift+Home>", "<End>",        "<Shift+Right>"};
+  const QStringList words = {"<Home>", "<Ctrl+Left>",  "<Ctrl+Left>",        "<Ctrl+Right>",
+                             "<End>",  "<Ctrl+Right>", "<Ctrl+Shift+Right>", "<Ctrl+Shift+Left>"};
+  const QList<std::pair<const char*, QString>> texts = {
+      {"Hebrew alone", Shalom},
+      {"Hebrew with digits", Shalom + " 12"},
+      {"Arabic with digits", Marhaba + " 123"},
+      {"digits then Hebrew", "12 " + Shalom},
+      {"mixed with blanks", " " + Shalom + "  " + Olam + " "},
+      {"empty", ""},
+      {"neutral only", "12 345 6"}};
   for (const auto& [name, text] : texts) {
     QTest::addRow("%s, arrows", name) << text << arrows;
     QTest::addRow("%s, selecting", name) << text << selecting;
     QTest::addRow("%s, by words", name) << text << words;
   }
   QStringList across(40, QStringLiteral("<Left>"));
-  QTest::newRow("wider than the box, across") << LongHebrew() << QStringList{"<Home>"} + across + QStringList{"<End>"};
+  QTest::newRow("wider than the box, across")
+      << LongHebrew() << QStringList{"<Home>"} + across + QStringList{"<End>"};
   QStringList back(40, QStringLiteral("<Right>"));
-  QTest::newRow("wider than the box, back") << LongHebrew() << QStringList{"<Home>", "<End>"} + back;
+  QTest::newRow("wider than the box, back")
+      << LongHebrew() << QStringList{"<Home>", "<End>"} + back;
 }
 
 // After each key: the cursor, the selection, where the cursor is drawn and
@@ -168,8 +175,11 @@ void BoxDirectionTest::shouldTakeClicksAsALineEdit() {
   for (int x = 0; x < box->width(); ++x) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
     QTest::mouseClick(line_, Qt::LeftButton, {}, QPoint(x, line_->height() / 2));
-    QVERIFY2(box->cursorPosition() == line_->cursorPosition(), 
-             qPrintable(QStringLiteral("at x %1: %2 against %3").arg(x).arg(box->cursorPosition()).arg(line_->cursorPosition())));
+    QVERIFY2(box->cursorPosition() == line_->cursorPosition(),
+             qPrintable(QStringLiteral("at x %1: %2 against %3")
+                            .arg(x)
+                            .arg(box->cursorPosition())
+                            .arg(line_->cursorPosition())));
   }
 }
 
@@ -203,9 +213,11 @@ void BoxDirectionTest::shouldDrawAsALineEdit() {
     if (text == LongHebrew() && cursor == text.size())
       QEXPECT_FAIL("", "a long right-to-left text ending in digits, fresh at its end", Continue);
     if (text == LongHebrew() && cursor == middle)
-      QEXPECT_FAIL("", "a long right-to-left text scrolled to its middle rounds unlike a line edit", Continue);
-    QVERIFY2(Picture(box) == LineEditPicture(box, text, cursor, text.size() > 1 ? start : -1, length),
-             qPrintable(where));
+      QEXPECT_FAIL("", "a long right-to-left text scrolled to its middle rounds unlike a line edit",
+                   Continue);
+    QVERIFY2(
+        Picture(box) == LineEditPicture(box, text, cursor, text.size() > 1 ? start : -1, length),
+        qPrintable(where));
   }
 }
 

@@ -45,7 +45,8 @@ inline constexpr Step Steps[] = {
 // A named step, or else the text typed.
 inline void Run(L& line, const QString& step) {
   const std::span<const Step> steps = Steps;
-  const auto found = std::ranges::find_if(steps, [&](const Step& s) { return step == QLatin1String(s.name); });
+  const auto found =
+      std::ranges::find_if(steps, [&](const Step& s) { return step == QLatin1String(s.name); });
   if (found != steps.end())
     found->run(line);
   else
