@@ -12,6 +12,8 @@ constexpr qsizetype SurroundingReach = 1024;
 
 QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
+bool IsForward(Qt::LayoutDirection direction) { return direction == Qt::LeftToRight; }
+
 }  // namespace
 
 void LineControl::SetText(const QString& text) {
@@ -89,6 +91,7 @@ void LineControl::Replace(qsizetype position, const QString& removed, const QStr
   const qsizetype oldAnchor = anchor_;
   const qsizetype oldCursor = cursor_;
   anchor_ = cursor_ = cursor;
+  direction_.Update(text_, position, removed.size(), inserted.size());
   emit textReplaced(position, removed, inserted, oldAnchor, oldCursor);
 }
 
@@ -163,6 +166,19 @@ qsizetype LineControl::NextWord(qsizetype position) const {
 qsizetype LineControl::PreviousWord(qsizetype position) const {
   return PreviousBoundary(text_, position, QTextBoundaryFinder::Word,
                           QTextBoundaryFinder::StartOfItem);
+}
+
+qsizetype LineControl::CharacterRight(qsizetype position) const {
+  return IsForward(Direction()) ? NextCharacter(position) : PreviousCharacter(position);
+}
+qsizetype LineControl::CharacterLeft(qsizetype position) const {
+  return IsForward(Direction()) ? PreviousCharacter(position) : NextCharacter(position);
+}
+qsizetype LineControl::WordRight(qsizetype position) const {
+  return IsForward(Direction()) ? NextWord(position) : PreviousWord(position);
+}
+qsizetype LineControl::WordLeft(qsizetype position) const {
+  return IsForward(Direction()) ? PreviousWord(position) : NextWord(position);
 }
 
 qsizetype LineControl::SurroundingStart() const {

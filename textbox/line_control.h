@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "edit_history.h"
+#include "paragraph_direction.h"
 
 namespace pondrel {
 
@@ -33,6 +34,8 @@ class LineControl : public QObject {
   }
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
+  // The paragraph's direction, read from the text (ParagraphDirection).
+  Qt::LayoutDirection Direction() const { return direction_.Get(); }
 
   // Replaces the text and forgets the history; the cursor goes to the end.
   void SetText(const QString& text);
@@ -83,6 +86,13 @@ class LineControl : public QObject {
   qsizetype PreviousCharacter(qsizetype position) const;
   qsizetype NextWord(qsizetype position) const;
   qsizetype PreviousWord(qsizetype position) const;
+  // Where the Right and Left keys, alone or with Ctrl, take the cursor: a line
+  // edit moves logically, Right forward in a left-to-right paragraph and
+  // backward in a right-to-left one.
+  qsizetype CharacterRight(qsizetype position) const;
+  qsizetype CharacterLeft(qsizetype position) const;
+  qsizetype WordRight(qsizetype position) const;
+  qsizetype WordLeft(qsizetype position) const;
 
   // What an input method sees of the text: a reach around the cursor, never all of a long one.
   qsizetype SurroundingStart() const;
@@ -109,6 +119,7 @@ class LineControl : public QObject {
   qsizetype cursor_ = 0;
   qsizetype anchor_ = 0;
   EditHistory history_;
+  ParagraphDirection direction_;
 };
 
 }  // namespace pondrel

@@ -50,9 +50,11 @@ void MouseSelection::Move(const QMouseEvent& event) {
     return;
   }
   if (!selecting_) return;
-  // Left of the text the view scrolls back one character per move.
-  const bool left = at.x() < view_.TextArea().left();
-  line_.MoveCursor(left ? line_.PreviousCharacter(view_.FirstVisible()) : view_.IndexAt(at), true);
+  // Past the edge the line starts at (the left, or the right in a
+  // right-to-left line) the view scrolls back one character per move.
+  const QRect area = view_.TextArea();
+  const bool back = view_.RightToLeft() ? at.x() > area.right() : at.x() < area.left();
+  line_.MoveCursor(back ? line_.PreviousCharacter(view_.FirstVisible()) : view_.IndexAt(at), true);
 }
 
 // As in a line edit, what the mouse selected becomes the X11 selection.

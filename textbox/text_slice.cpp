@@ -103,6 +103,8 @@ void TextSlice::DrawCursor(QPainter& painter, QPointF origin, qsizetype index, i
   layout_.drawCursor(&painter, origin, int(index - start_) + preeditCursor, width);
 }
 
+// In a right-to-left line the text runs from the right, and distances into
+// it are measured from the layout's right end.
 qsizetype TextSlice::StartShowing(const QString& text, qsizetype end, const QFont& font,
                                   qreal width) const {
   TextSlice slice;
@@ -111,11 +113,12 @@ qsizetype TextSlice::StartShowing(const QString& text, qsizetype end, const QFon
     slice.LayRange(text, CodePointStart(text, std::max<qsizetype>(0, end - count)), end, font, {});
     if (slice.start_ == 0 || slice.Width() > width || count >= MostCharacters) break;
   }
-  const qreal right = slice.X(end);
-  if (right <= width) return slice.start_;
+  const auto lead = [&slice](qreal x) { return slice.RightToLeft() ? slice.Width() - x : x; };
+  const qreal far = lead(slice.X(end));
+  if (far <= width) return slice.start_;
   const QTextLine line = slice.layout_.lineAt(0);
-  int i = line.xToCursor(right - width, QTextLine::CursorBetweenCharacters);
-  if (line.cursorToX(i) < right - width) i = slice.layout_.nextCursorPosition(i);
+  int i = line.xToCursor(lead(far - width), QTextLine::CursorBetweenCharacters);
+  if (lead(line.cursorToX(i)) < far - width) i = slice.layout_.nextCursorPosition(i);
   return slice.start_ + i;
 }
 

@@ -27,8 +27,10 @@ class TextSlice {
   void Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
            const Composition& composition);
 
-  // The paragraph direction mixed scripts are ordered by, the box's own.
+  // The paragraph direction mixed scripts are ordered by: the whole text's,
+  // not that of the part laid out.
   void SetDirection(Qt::LayoutDirection direction) { direction_ = direction; }
+  bool RightToLeft() const { return direction_ == Qt::RightToLeft; }
 
   qsizetype Start() const { return start_; }
   qsizetype End() const { return end_; }

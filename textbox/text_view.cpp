@@ -38,11 +38,15 @@ QRect TextView::TextArea() const {
           contents.width() - 2 * HorizontalMargin, height};
 }
 
-// The baseline stays where the font puts it, whatever faces stand in for others.
+// The baseline stays where the font puts it, whatever faces stand in for
+// others. A right-to-left line starts at the right: as a line edit places
+// it, a text that fits ends two pixels short of the area's right edge.
 QPointF TextView::Origin() const {
   const QRect area = TextArea();
-  return QPointF(area.x() - shift_,
-                 area.y() - (qRound(slice_.Ascent()) - box_.fontMetrics().ascent()));
+  const qreal x = slice_.RightToLeft()
+                      ? area.x() + area.width() - 2 - qRound(slice_.Width()) + shift_
+                      : area.x() - shift_;
+  return QPointF(x, area.y() - (qRound(slice_.Ascent()) - box_.fontMetrics().ascent()));
 }
 
 int TextView::CursorWidth() const {
@@ -51,36 +55,61 @@ int TextView::CursorWidth() const {
   return box_.style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, &box_);
 }
 
+// How far into the slice a cursor before `index` stands, from the edge the
+// line starts at: the left in a left-to-right line, the right in a
+// right-to-left one. The view scrolls in these terms, the same either way.
+// A line edit counts a right-to-left line in whole pixels.
+qreal TextView::Lead(qsizetype index, int preeditCursor) const {
+  const qreal x = slice_.X(index, preeditCursor);
+  return slice_.RightToLeft() ? 1 + qRound(slice_.Width()) - qRound(x) : x;
+}
+
+// How far the slice's far edge stands from its start.
+qreal TextView::Extent() const {
+  return slice_.RightToLeft() ? 1 + qRound(slice_.Width()) : slice_.Width();
+}
+
 // The view keeps its place while the cursor stays in sight; else it moves
-// just enough, and leaves no blank room at the right that text before the
-// view could fill, as a line edit's does.
+// just enough, and leaves no blank room past the text's end that text before
+// the view could fill, as a line edit's does. A text that fits stands at the
+// edge its direction starts from.
 void TextView::Relayout() {
   const QString& text = line_.Text();
   const qsizetype cursor = line_.Cursor();
   // As in a line edit, the cursor may stand at the last pixel, not beyond.
   const qreal width = TextArea().width() - 1;
-  slice_.SetDirection(box_.layoutDirection());
+  slice_.SetDirection(line_.Direction());
   qsizetype first = CodePointStart(text, std::min(slice_.Start(), text.size()));
-  if (cursor <= first) {
-    first = cursor;
-    shift_ = 0;
-  }
+  bool before = cursor <= first;
+  if (before) first = cursor;
   slice_.Lay(text, first, box_.font(), width, preedit_.At(cursor));
-  const qreal x = slice_.X(cursor, preedit_.Cursor()) - shift_;
-  if (!slice_.Holds(cursor) || x > width || x < 0) return ShowUpTo(cursor, width);
-  if ((first > 0 || shift_ > 0) && slice_.End() == text.size() && slice_.Width() - shift_ < width &&
+  if (slice_.Start() == 0 && slice_.End() == text.size() && qRound(slice_.Width()) <= width) {
+    shift_ = 0;
+    return;
+  }
+  // Past the near edge, the cursor comes to stand at it.
+  if (!before && slice_.Holds(cursor) && Lead(cursor, preedit_.Cursor()) < shift_) {
+    before = true;
+    slice_.Lay(text, cursor, box_.font(), width, preedit_.At(cursor));
+  }
+  // The slice's start at the near edge: the left one, or in a right-to-left
+  // line the cursor on the area's last pixel.
+  if (before) shift_ = slice_.RightToLeft() ? Lead(cursor, preedit_.Cursor()) : 0;
+  const qreal lead = Lead(cursor, preedit_.Cursor()) - shift_;
+  if (!slice_.Holds(cursor) || lead > width || lead < 0) return ShowUpTo(cursor, width);
+  if ((first > 0 || shift_ > 0) && slice_.End() == text.size() && Extent() - shift_ < width &&
       cursor >= slice_.StartShowing(text, text.size(), box_.font(), width))
     ShowUpTo(text.size(), width);
 }
 
-// Puts `end` at the right edge; the first character in view may stand
-// partly left of the edge.
+// Puts `end` at the far edge of the view; the first character in view may
+// stand partly past the near one.
 void TextView::ShowUpTo(qsizetype end, qreal width) {
   const qsizetype cursor = line_.Cursor();
   qsizetype start = slice_.StartShowing(line_.Text(), end, box_.font(), width);
   if (start > 0) start = line_.PreviousCharacter(start);
   slice_.Lay(line_.Text(), start, box_.font(), width, preedit_.At(cursor));
-  shift_ = std::max<qreal>(0, qRound(slice_.X(end, end == cursor ? preedit_.Cursor() : 0)) - width);
+  shift_ = std::max<qreal>(0, qRound(Lead(end, end == cursor ? preedit_.Cursor() : 0)) - width);
 }
 
 QRect TextView::CursorRect() const {

@@ -32,6 +32,8 @@ class TextView {
   // The line the text stands on, inside the frame and the margins.
   QRect TextArea() const;
   qsizetype FirstVisible() const { return slice_.Start(); }
+  // The line runs from the right, its first character at the right edge.
+  bool RightToLeft() const { return slice_.RightToLeft(); }
   QRect CursorRect() const;
   QRect CharacterRect(qsizetype offset) const;
   qsizetype IndexAt(QPoint point) const;
@@ -48,13 +50,15 @@ class TextView {
  private:
   QPointF Origin() const;
   int CursorWidth() const;
+  qreal Lead(qsizetype index, int preeditCursor = 0) const;
+  qreal Extent() const;
   void ShowUpTo(qsizetype end, qreal width);
 
   const QWidget& box_;
   const LineControl& line_;
   const Preedit& preedit_;
   TextSlice slice_;
-  qreal shift_ = 0;  // pixels of the slice's first character left of the view
+  qreal shift_ = 0;  // pixels of the slice's start past the edge the view starts at
 };
 
 }  // namespace pondrel

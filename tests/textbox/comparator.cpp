@@ -58,7 +58,7 @@ std::vector<EditorState> Comparator::Play(
   std::vector<EditorState> states;
   states.reserve(script.size());
   for (const Step& step : script) {
-    states.push_back(EditorState::Of(*editor, Skipped(player.Play(step))));
+    states.push_back(EditorState::Of(*editor, Skipped(player.Play(step)), geometry_));
   }
   return states;
 }

@@ -39,7 +39,7 @@ void ReadAccessible(const Editor& editor, EditorState& state) {
 
 }  // namespace
 
-EditorState EditorState::Of(const Editor& editor, const QString& skipped) {
+EditorState EditorState::Of(const Editor& editor, const QString& skipped, bool geometry) {
   EditorState state;
   state.text = editor.Text();
   state.cursor = editor.CursorPosition();
@@ -51,7 +51,7 @@ EditorState EditorState::Of(const Editor& editor, const QString& skipped) {
   state.clipboard = clipboard->text();
   if (clipboard->supportsSelection()) state.primary = clipboard->text(QClipboard::Selection);
   ReadAccessible(editor, state);
-  state.cursorX = editor.CursorRect().center().x();
+  if (geometry) state.cursorX = editor.CursorRect().center().x();
   state.skipped = skipped;
   return state;
 }

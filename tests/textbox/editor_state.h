@@ -26,7 +26,8 @@ struct EditorState {
   int cursorX = 0;  // compared only where the geometry is asked for
   QString skipped;  // why the step was not played: its point out of view, or a crash
 
-  static EditorState Of(const Editor& editor, const QString& skipped);
+  // `geometry` reads the cursor's x too, which costs a paint of the widget.
+  static EditorState Of(const Editor& editor, const QString& skipped, bool geometry);
 
   // The names of the fields that differ, with both values: "cursor 3 / 5".
   // `geometry` adds the cursor's x.

@@ -22,12 +22,12 @@ struct Step {
 
 // clang-format off
 inline constexpr Step Steps[] = {
-  {"Left",           [](L& l) { l.MoveCursor(l.PreviousCharacter(l.Cursor()), false); }},
-  {"Right",          [](L& l) { l.MoveCursor(l.NextCharacter(l.Cursor()), false); }},
-  {"Shift+Left",     [](L& l) { l.MoveCursor(l.PreviousCharacter(l.Cursor()), true); }},
-  {"Shift+Right",    [](L& l) { l.MoveCursor(l.NextCharacter(l.Cursor()), true); }},
-  {"Ctrl+Left",      [](L& l) { l.MoveCursor(l.PreviousWord(l.Cursor()), false); }},
-  {"Ctrl+Right",     [](L& l) { l.MoveCursor(l.NextWord(l.Cursor()), false); }},
+  {"Left",           [](L& l) { l.MoveCursor(l.CharacterLeft(l.Cursor()), false); }},
+  {"Right",          [](L& l) { l.MoveCursor(l.CharacterRight(l.Cursor()), false); }},
+  {"Shift+Left",     [](L& l) { l.MoveCursor(l.CharacterLeft(l.Cursor()), true); }},
+  {"Shift+Right",    [](L& l) { l.MoveCursor(l.CharacterRight(l.Cursor()), true); }},
+  {"Ctrl+Left",      [](L& l) { l.MoveCursor(l.WordLeft(l.Cursor()), false); }},
+  {"Ctrl+Right",     [](L& l) { l.MoveCursor(l.WordRight(l.Cursor()), false); }},
   {"Home",           [](L& l) { l.MoveCursor(0, false); }},
   {"End",            [](L& l) { l.MoveCursor(l.Length(), false); }},
   {"Backspace",      [](L& l) { l.Backspace(); }},

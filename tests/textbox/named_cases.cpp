@@ -101,9 +101,9 @@ std::vector<NamedCase> NamedCases() {
     {"Shift+Delete cuts", {SetText(Words), SelectAll, Key(Qt::SHIFT | Qt::Key_Delete)}},
     {"Ctrl+Insert copies and Shift+Insert pastes", {SetText(Words), SelectAll, Key(Qt::CTRL | Qt::Key_Insert),
                                                              End, Key(Qt::SHIFT | Qt::Key_Insert)}},
-    {"Hebrew moves and alignment", VisualMoves(QStringLiteral("שלום")), true, false, Differs("right-to-left text is moved through logically")},
-    {"Hebrew with digits",        VisualMoves(QStringLiteral("שלום 12")), true, false, Differs("right-to-left text is moved through logically")},
-    {"Arabic with digits",        VisualMoves(QStringLiteral("مرحبا 123")), true, false, Differs("right-to-left text is moved through logically")},
+    {"Hebrew moves and alignment", VisualMoves(QStringLiteral("שלום")), true},
+    {"Hebrew with digits",        VisualMoves(QStringLiteral("שלום 12")), true},
+    {"Arabic with digits",        VisualMoves(QStringLiteral("مرحبا 123")), true},
     {"Hebrew typed",              {Type(QStringLiteral("שלום"))}, true},
     {"a paste with line breaks and a NUL", {Paste(QStringLiteral("1\n2")), Paste(QStringLiteral("3\r\n4")),
                                             Paste(QStringLiteral("5") + QChar(0) + QStringLiteral("6"))}},
@@ -146,8 +146,7 @@ std::vector<NamedCase> MegabyteCases() {
      Differs("a word move gives up 65,536 characters back")},
     {"a million digits",          {SetText(digits), CtrlLeft, End, Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)}, false, false,
      Differs("a word move gives up 65,536 characters back")},
-    {"a long right-to-left run",  {SetText(rightToLeft), Home, Left, Right, End, CtrlLeft, Key(Qt::Key_Backspace)}, false, false,
-     Differs("right-to-left text is moved through logically")},
+    {"a long right-to-left run",  {SetText(rightToLeft), Home, Left, Right, End, CtrlLeft, Key(Qt::Key_Backspace)}},
   };
   // clang-format on
 }

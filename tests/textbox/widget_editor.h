@@ -26,7 +26,9 @@ class WidgetEditor : public Editor {
   bool IsRedoAvailable() const override { return widget_->isRedoAvailable(); }
   int PositionAt(QPoint point) const override { return widget_->cursorPositionAt(point); }
   // QLineEdit keeps cursorRect() protected; an input method asks for the same rectangle.
+  // A line edit places its cursor when it paints, so both are painted first.
   QRect CursorRect() const override {
+    widget_->grab();
     return widget_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   }
   // The box takes a position inside a composition for one in its text, and
