@@ -15,11 +15,19 @@ constexpr qsizetype SafeReach = 4096;
 
 constexpr char32_t ZeroWidthJoiner = 0x200D;
 
+bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
 bool Wanted(const QTextBoundaryFinder& finder, QTextBoundaryFinder::BoundaryReasons reasons) {
   return reasons == QTextBoundaryFinder::BoundaryReasons{} || (finder.boundaryReasons() & reasons);
 }
 
-bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+// The scripts whose clusters Qt finds with rules of their own over a whole
+// run of the script (Indic, Sinhala, Tibetan, Myanmar, Hangul, Khmer): no
+// pair of their characters tells alone whether it breaks.
+bool HasOwnClusterRules(char32_t c) {
+  return (c >= 0x0900 && c <= 0x0DFF) || (c >= 0x0F00 && c <= 0x11FF) || (c >= 0x1780 && c <= 0x17FF) ||
+         (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
+}
 
 // A line edit lays out control characters and line breaks as spaces.
 QString Displayed(QStringView part) {
@@ -46,13 +54,17 @@ char32_t CodePointAt(const QString& text, qsizetype index) {
 bool IsPlain(QChar c) { return c.unicode() < 0x300; }
 
 // Whether the boundary at `index`, a code point start inside the text, breaks
-// whatever comes before the code point ahead of it: the rules that look back
-// further than one code point all need a ZWJ or a regional indicator there.
+// whatever comes before the code point ahead of it. Of the rules that look
+// back further than one code point, an emoji sequence needs a ZWJ there, and
+// the pairing of flags' halves needs one ahead: Qt pairs a run of them by
+// what came before the run, an emoji before it included.
 bool BreaksAlone(const QString& text, qsizetype index) {
   if (IsPlain(text.at(index - 1)) && IsPlain(text.at(index))) return true;
   const qsizetype before = CodePointStart(text, index - 1);
   const char32_t last = CodePointAt(text, before);
-  if (last == ZeroWidthJoiner || IsRegionalIndicator(last)) return false;
+  const char32_t next = CodePointAt(text, index);
+  if (last == ZeroWidthJoiner || IsRegionalIndicator(next) || HasOwnClusterRules(last) || HasOwnClusterRules(next))
+    return false;
   const QString pair = Displayed(QStringView(text).sliced(before, CodePointEnd(text, index) - before));
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, pair);
   finder.setPosition(index - before);
@@ -66,6 +78,24 @@ qsizetype SafeStart(const QString& text, qsizetype position) {
   for (qsizetype at = CodePointStart(text, position); at > farthest; at = CodePointStart(text, at - 1))
     if (BreaksAlone(text, at)) return at;
   return farthest;
+}
+
+bool SplitsPair(QStringView text, qsizetype index) {
+  return index > 0 && index < text.size() && text[index].isLowSurrogate() && text[index - 1].isHighSurrogate();
+}
+
+// Qt's rules of a script's own may put a boundary inside a surrogate pair;
+// a cursor never stops there.
+qsizetype NextInWindow(QTextBoundaryFinder& finder, QStringView window) {
+  qsizetype at = finder.toNextBoundary();
+  while (at != -1 && SplitsPair(window, at)) at = finder.toNextBoundary();
+  return at;
+}
+
+qsizetype PreviousInWindow(QTextBoundaryFinder& finder, QStringView window) {
+  qsizetype at = finder.toPreviousBoundary();
+  while (at > 0 && SplitsPair(window, at)) at = finder.toPreviousBoundary();
+  return std::max<qsizetype>(0, at);
 }
 
 }  // namespace
@@ -83,22 +113,26 @@ qsizetype NextGraphemeBoundary(const QString& text, qsizetype position) {
   const qsizetype from = SafeStart(text, std::max<qsizetype>(0, position));
   for (qsizetype reach = FirstReach;; reach *= 4) {
     const qsizetype to = CodePointStart(text, std::min(text.size(), position + reach));
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, Displayed(QStringView(text).sliced(from, to - from)));
+    const QString window = Displayed(QStringView(text).sliced(from, to - from));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
     finder.setPosition(position - from);
-    const qsizetype at = finder.toNextBoundary();
+    const qsizetype at = NextInWindow(finder, window);
     if (at != -1 && (from + at < to || to == text.size())) return from + at;
     if (to == text.size() || reach >= FarthestReach) return to;
   }
 }
 
+// What follows the position is in the window too, as it decides which
+// script the characters before it are taken for.
 qsizetype PreviousGraphemeBoundary(const QString& text, qsizetype position) {
   if (position <= 0) return 0;
   position = std::min(position, text.size());
   const qsizetype from = SafeStart(text, position - 1);
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
-                             Displayed(QStringView(text).sliced(from, position - from)));
+  const qsizetype to = CodePointStart(text, std::min(text.size(), position + Context));
+  const QString window = Displayed(QStringView(text).sliced(from, to - from));
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
   finder.setPosition(position - from);
-  return from + std::max<qsizetype>(0, finder.toPreviousBoundary());
+  return from + PreviousInWindow(finder, window);
 }
 
 qsizetype NextBoundary(const QString& text, qsizetype position, QTextBoundaryFinder::BoundaryType type,
