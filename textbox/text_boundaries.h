@@ -14,11 +14,15 @@ qsizetype CodePointStart(const QString& text, qsizetype index);
 // text as a line edit lays it out (control characters shown as spaces, so
 // CR LF are two steps). They are found in a window that starts where what
 // comes before cannot change the answer: a boundary between two code points
-// that breaks whatever stands around it (neither a ZWJ nor a regional
-// indicator before it). That point is looked for at most 4,096 units back,
-// and the window reaches at most 65,536 units on; only a text with no such
-// point over that reach (thousands of combining marks in a row) may step
-// elsewhere than a line edit, and even then on a code point start.
+// that breaks whatever stands around it (not after a ZWJ, not before a
+// flag's half, not beside a script that Qt clusters by rules of its own:
+// Indic, Sinhala, Tibetan, Myanmar, Hangul, Khmer). That point is looked for
+// at most 4,096 units back, and the window reaches at most 65,536 units on.
+// A step always moves, and never into a surrogate pair. It may stop elsewhere
+// than a line edit only with no such point in reach (thousands of combining
+// marks in a row), or where digits, blanks or marks stand between one of
+// those scripts and another: Qt takes them for the script of the whole
+// text's run, the window for its own.
 qsizetype NextGraphemeBoundary(const QString& text, qsizetype position);
 qsizetype PreviousGraphemeBoundary(const QString& text, qsizetype position);
 
