@@ -38,7 +38,8 @@ void WordBackFromTheEnd(benchmark::State& state) {
   const QString& text = Digits(state.range(0));
   LineControl& line = LineWith(text);
   for (auto _ : state) benchmark::DoNotOptimize(line.PreviousWord(line.Length()));
-  if (line.PreviousWord(line.Length()) != 0) state.SkipWithError("the word move did not reach the start");
+  if (line.PreviousWord(line.Length()) != 0)
+    state.SkipWithError("the word move did not reach the start");
 }
 
 void PlainPass(benchmark::State& state) {
@@ -67,10 +68,12 @@ QString DigitText(qsizetype count) { return QString(count, u'7'); }
 std::vector<Ratio> Ratios() {
   std::vector<Ratio> ratios;
   for (const char* size : {"1", "10", "100"})
-    ratios.push_back({std::string("WordBackFromTheEnd/") + size, std::string("PlainPass/") + size, 1});
+    ratios.push_back(
+        {std::string("WordBackFromTheEnd/") + size, std::string("PlainPass/") + size, 1});
   for (const char* step : {"CharacterBackFromTheEnd", "CharacterOnFromTheMiddle"})
     for (const char* kind : {"Digits", "Marks"})
-      ratios.push_back({std::string(step) + kind + "/100000000", std::string(step) + kind + "/10", 1});
+      ratios.push_back(
+          {std::string(step) + kind + "/100000000", std::string(step) + kind + "/10", 1});
   return ratios;
 }
 
@@ -80,9 +83,21 @@ std::vector<Ratio> Ratios() {
 using namespace pondrel::bench;
 BENCHMARK(WordBackFromTheEnd)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainPass)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(CharacterBackFromTheEnd<DigitText>)->Name("CharacterBackFromTheEndDigits")->Arg(10)->Arg(100'000'000);
-BENCHMARK(CharacterOnFromTheMiddle<DigitText>)->Name("CharacterOnFromTheMiddleDigits")->Arg(10)->Arg(100'000'000);
-BENCHMARK(CharacterBackFromTheEnd<Marks>)->Name("CharacterBackFromTheEndMarks")->Arg(10)->Arg(100'000'000);
-BENCHMARK(CharacterOnFromTheMiddle<Marks>)->Name("CharacterOnFromTheMiddleMarks")->Arg(10)->Arg(100'000'000);
+BENCHMARK(CharacterBackFromTheEnd<DigitText>)
+    ->Name("CharacterBackFromTheEndDigits")
+    ->Arg(10)
+    ->Arg(100'000'000);
+BENCHMARK(CharacterOnFromTheMiddle<DigitText>)
+    ->Name("CharacterOnFromTheMiddleDigits")
+    ->Arg(10)
+    ->Arg(100'000'000);
+BENCHMARK(CharacterBackFromTheEnd<Marks>)
+    ->Name("CharacterBackFromTheEndMarks")
+    ->Arg(10)
+    ->Arg(100'000'000);
+BENCHMARK(CharacterOnFromTheMiddle<Marks>)
+    ->Name("CharacterOnFromTheMiddleMarks")
+    ->Arg(10)
+    ->Arg(100'000'000);
 
 int main(int argc, char** argv) { return RunWithRatios(argc, argv, Ratios()); }

@@ -109,7 +109,8 @@ void LineControl::MoveSelectionTo(qsizetype position) {
   const QString moved = text_.mid(from, to - from);
   const qsizetype start = std::min(from, position);
   const qsizetype end = std::max(to, position);
-  const QString passed = position < from ? text_.mid(position, from - position) : text_.mid(to, position - to);
+  const QString passed =
+      position < from ? text_.mid(position, from - position) : text_.mid(to, position - to);
   Edit(start, end - start, position < from ? moved + passed : passed + moved, Kind::Other);
   const qsizetype placed = position < from ? position : position - moved.size();
   Select(placed, placed + moved.size());
@@ -159,12 +160,16 @@ void LineControl::SelectWordAt(qsizetype position) {
   Select(start, end);
 }
 
-qsizetype LineControl::NextCharacter(qsizetype position) const { return NextGraphemeBoundary(text_, position); }
+qsizetype LineControl::NextCharacter(qsizetype position) const {
+  return NextGraphemeBoundary(text_, position);
+}
 qsizetype LineControl::PreviousCharacter(qsizetype position) const {
   return PreviousGraphemeBoundary(text_, position);
 }
 qsizetype LineControl::NextWord(qsizetype position) const { return NextWordStop(text_, position); }
-qsizetype LineControl::PreviousWord(qsizetype position) const { return PreviousWordStop(text_, position); }
+qsizetype LineControl::PreviousWord(qsizetype position) const {
+  return PreviousWordStop(text_, position);
+}
 
 qsizetype LineControl::SurroundingStart() const {
   return CodePointStart(text_, std::max<qsizetype>(0, cursor_ - SurroundingReach));

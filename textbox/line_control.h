@@ -28,7 +28,9 @@ class LineControl : public QObject {
   bool HasSelection() const { return anchor_ != cursor_; }
   qsizetype SelectionFrom() const { return std::min(anchor_, cursor_); }
   qsizetype SelectionTo() const { return std::max(anchor_, cursor_); }
-  QString SelectedText() const { return text_.mid(SelectionFrom(), SelectionTo() - SelectionFrom()); }
+  QString SelectedText() const {
+    return text_.mid(SelectionFrom(), SelectionTo() - SelectionFrom());
+  }
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
 
@@ -39,9 +41,13 @@ class LineControl : public QObject {
   // are brought to character starts first.
   void Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind);
   // Replaces the selection, or inserts at the cursor, as one step.
-  void Insert(const QString& text) { Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Other); }
+  void Insert(const QString& text) {
+    Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Other);
+  }
   // As Insert, but typing: consecutive characters typed undo as one step.
-  void Type(const QString& text) { Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Typing); }
+  void Type(const QString& text) {
+    Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Typing);
+  }
   void Clear();
   void Delete();
   void Backspace();
@@ -61,9 +67,13 @@ class LineControl : public QObject {
 
   // Selects from `anchor` to `cursor`, each brought to a character start.
   void Select(qsizetype anchor, qsizetype cursor);
-  void MoveCursor(qsizetype position, bool select) { Select(select ? anchor_ : position, position); }
+  void MoveCursor(qsizetype position, bool select) {
+    Select(select ? anchor_ : position, position);
+  }
   // As a line edit's: out-of-range values are brought into the text.
-  void SetCursorPosition(qsizetype position) { MoveCursor(std::clamp<qsizetype>(position, 0, Length()), false); }
+  void SetCursorPosition(qsizetype position) {
+    MoveCursor(std::clamp<qsizetype>(position, 0, Length()), false);
+  }
   void SetSelection(qsizetype start, qsizetype length);
   void SelectAll() { Select(0, Length()); }
   void Deselect() { Select(cursor_, cursor_); }
@@ -87,15 +97,16 @@ class LineControl : public QObject {
  signals:
   // The text changed: `removed` at `position` became `inserted`, and the cursor
   // and the anchor moved from `oldAnchor`, `oldCursor`.
-  void textReplaced(qsizetype position, const QString& removed, const QString& inserted, qsizetype oldAnchor,
-                    qsizetype oldCursor);
+  void textReplaced(qsizetype position, const QString& removed, const QString& inserted,
+                    qsizetype oldAnchor, qsizetype oldCursor);
   // The cursor and the anchor were set, perhaps to where they were, with the text unchanged.
   void selectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   // An edit, an undo or a redo changed the text, after textReplaced; SetText is no edit.
   void textEdited();
 
  private:
-  void Replace(qsizetype position, const QString& removed, const QString& inserted, qsizetype cursor);
+  void Replace(qsizetype position, const QString& removed, const QString& inserted,
+               qsizetype cursor);
   void ApplyHistory(const TextEdit& edit, bool forward);
   void EraseBackward(qsizetype to, Kind kind);
   void EraseForward(qsizetype to, Kind kind);

@@ -25,8 +25,9 @@ bool Wanted(const QTextBoundaryFinder& finder, QTextBoundaryFinder::BoundaryReas
 // run of the script (Indic, Sinhala, Tibetan, Myanmar, Hangul, Khmer): no
 // pair of their characters tells alone whether it breaks.
 bool HasOwnClusterRules(char32_t c) {
-  return (c >= 0x0900 && c <= 0x0DFF) || (c >= 0x0F00 && c <= 0x11FF) || (c >= 0x1780 && c <= 0x17FF) ||
-         (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
+  return (c >= 0x0900 && c <= 0x0DFF) || (c >= 0x0F00 && c <= 0x11FF) ||
+         (c >= 0x1780 && c <= 0x17FF) || (c >= 0x3130 && c <= 0x318F) ||
+         (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
 }
 
 // A line edit lays out control characters and line breaks as spaces.
@@ -40,12 +41,14 @@ QString Displayed(QStringView part) {
 }
 
 qsizetype CodePointEnd(const QString& text, qsizetype index) {
-  const bool pair = index + 1 < text.size() && text.at(index).isHighSurrogate() && text.at(index + 1).isLowSurrogate();
+  const bool pair = index + 1 < text.size() && text.at(index).isHighSurrogate() &&
+                    text.at(index + 1).isLowSurrogate();
   return index + (pair ? 2 : 1);
 }
 
 char32_t CodePointAt(const QString& text, qsizetype index) {
-  if (CodePointEnd(text, index) == index + 2) return QChar::surrogateToUcs4(text.at(index), text.at(index + 1));
+  if (CodePointEnd(text, index) == index + 2)
+    return QChar::surrogateToUcs4(text.at(index), text.at(index + 1));
   return text.at(index).unicode();
 }
 
@@ -63,9 +66,11 @@ bool BreaksAlone(const QString& text, qsizetype index) {
   const qsizetype before = CodePointStart(text, index - 1);
   const char32_t last = CodePointAt(text, before);
   const char32_t next = CodePointAt(text, index);
-  if (last == ZeroWidthJoiner || IsRegionalIndicator(next) || HasOwnClusterRules(last) || HasOwnClusterRules(next))
+  if (last == ZeroWidthJoiner || IsRegionalIndicator(next) || HasOwnClusterRules(last) ||
+      HasOwnClusterRules(next))
     return false;
-  const QString pair = Displayed(QStringView(text).sliced(before, CodePointEnd(text, index) - before));
+  const QString pair =
+      Displayed(QStringView(text).sliced(before, CodePointEnd(text, index) - before));
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, pair);
   finder.setPosition(index - before);
   return finder.isAtBoundary();
@@ -75,13 +80,15 @@ bool BreaksAlone(const QString& text, qsizetype index) {
 // as in the whole text.
 qsizetype SafeStart(const QString& text, qsizetype position) {
   const qsizetype farthest = CodePointStart(text, std::max<qsizetype>(0, position - SafeReach));
-  for (qsizetype at = CodePointStart(text, position); at > farthest; at = CodePointStart(text, at - 1))
+  for (qsizetype at = CodePointStart(text, position); at > farthest;
+       at = CodePointStart(text, at - 1))
     if (BreaksAlone(text, at)) return at;
   return farthest;
 }
 
 bool SplitsPair(QStringView text, qsizetype index) {
-  return index > 0 && index < text.size() && text[index].isLowSurrogate() && text[index - 1].isHighSurrogate();
+  return index > 0 && index < text.size() && text[index].isLowSurrogate() &&
+         text[index - 1].isHighSurrogate();
 }
 
 // Qt's rules of a script's own may put a boundary inside a surrogate pair;
@@ -101,7 +108,8 @@ qsizetype PreviousInWindow(QTextBoundaryFinder& finder, QStringView window) {
 }  // namespace
 
 qsizetype CodePointStart(const QString& text, qsizetype index) {
-  if (index > 0 && index < text.size() && text.at(index).isLowSurrogate() && text.at(index - 1).isHighSurrogate())
+  if (index > 0 && index < text.size() && text.at(index).isLowSurrogate() &&
+      text.at(index - 1).isHighSurrogate())
     return index - 1;
   return index;
 }
@@ -135,7 +143,8 @@ qsizetype PreviousGraphemeBoundary(const QString& text, qsizetype position) {
   return from + PreviousInWindow(finder, window);
 }
 
-qsizetype NextBoundary(const QString& text, qsizetype position, QTextBoundaryFinder::BoundaryType type,
+qsizetype NextBoundary(const QString& text, qsizetype position,
+                       QTextBoundaryFinder::BoundaryType type,
                        QTextBoundaryFinder::BoundaryReasons reasons) {
   if (position >= text.size()) return text.size();
   const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, position - Context));
@@ -144,7 +153,8 @@ qsizetype NextBoundary(const QString& text, qsizetype position, QTextBoundaryFin
     QTextBoundaryFinder finder(type, QStringView(text).sliced(from, to - from));
     finder.setPosition(position - from);
     // The window's end is a boundary only when it is the text's end.
-    for (qsizetype at = finder.toNextBoundary(); at != -1 && from + at < to; at = finder.toNextBoundary())
+    for (qsizetype at = finder.toNextBoundary(); at != -1 && from + at < to;
+         at = finder.toNextBoundary())
       if (Wanted(finder, reasons)) return from + at;
     if (to == text.size() || reach >= FarthestReach) return to;
   }

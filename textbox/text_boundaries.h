@@ -33,7 +33,8 @@ qsizetype PreviousGraphemeBoundary(const QString& text, qsizetype position);
 // The first boundary after `position` with one of `reasons` (any boundary
 // when empty); the end of the reach, on a code point start, when there is
 // none within it.
-qsizetype NextBoundary(const QString& text, qsizetype position, QTextBoundaryFinder::BoundaryType type,
+qsizetype NextBoundary(const QString& text, qsizetype position,
+                       QTextBoundaryFinder::BoundaryType type,
                        QTextBoundaryFinder::BoundaryReasons reasons = {});
 // The last such boundary before `position`; 0 when there is none within reach.
 qsizetype PreviousBoundary(const QString& text, qsizetype position,

@@ -31,7 +31,8 @@ QString Displayed(QStringView part) {
 void TextSlice::Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
                     const Composition& composition) {
   for (qsizetype count = FirstGuess;; count *= 4) {
-    LayRange(text, start, CodePointStart(text, std::min(text.size(), start + count)), font, composition);
+    LayRange(text, start, CodePointStart(text, std::min(text.size(), start + count)), font,
+             composition);
     if (end_ == text.size() || Width() > width || count >= MostCharacters) return;
   }
 }
@@ -64,7 +65,9 @@ void TextSlice::LayRange(const QString& text, qsizetype start, qsizetype end, co
 }
 
 // Before the first Lay there is no line, and nothing to measure.
-qreal TextSlice::Width() const { return layout_.lineCount() ? layout_.lineAt(0).naturalTextWidth() : 0; }
+qreal TextSlice::Width() const {
+  return layout_.lineCount() ? layout_.lineAt(0).naturalTextWidth() : 0;
+}
 qreal TextSlice::Ascent() const { return layout_.lineCount() ? layout_.lineAt(0).ascent() : 0; }
 qreal TextSlice::Height() const {
   return layout_.lineCount() ? layout_.lineAt(0).ascent() + layout_.lineAt(0).descent() : 0;

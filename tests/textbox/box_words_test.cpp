@@ -20,8 +20,8 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // The moves whose direction follows a right-to-left text are held to a line
 // edit with the direction; here such texts take only the erases, which go
 // the same way in any text.
-const QStringList Moves = {"<Ctrl+Left>",       "<Ctrl+Right>", "<Ctrl+Shift+Left>", "<Ctrl+Shift+Right>",
-                           "<Left>",            "<Right>",      "<Shift+Left>",      "<Shift+Right>"};
+const QStringList Moves = {"<Ctrl+Left>", "<Ctrl+Right>", "<Ctrl+Shift+Left>", "<Ctrl+Shift+Right>",
+                           "<Left>",      "<Right>",      "<Shift+Left>",      "<Shift+Right>"};
 const QStringList Erases = {"<Ctrl+Backspace>", "<Ctrl+Delete>", "<Backspace>", "<Delete>"};
 
 // A box and a line edit of the same font and size in one shown window.
@@ -54,10 +54,16 @@ class SideBySide {
 
   QString Difference() const {
     const auto state = [](const QString& text, int cursor, int start, const QString& selected) {
-      return QStringLiteral("\"%1\" cursor %2, selected \"%3\" from %4").arg(text).arg(cursor).arg(selected).arg(start);
+      return QStringLiteral("\"%1\" cursor %2, selected \"%3\" from %4")
+          .arg(text)
+          .arg(cursor)
+          .arg(selected)
+          .arg(start);
     };
-    const QString box = state(box_->text(), box_->cursorPosition(), box_->selectionStart(), box_->selectedText());
-    const QString line = state(line_->text(), line_->cursorPosition(), line_->selectionStart(), line_->selectedText());
+    const QString box =
+        state(box_->text(), box_->cursorPosition(), box_->selectionStart(), box_->selectedText());
+    const QString line = state(line_->text(), line_->cursorPosition(), line_->selectionStart(),
+                               line_->selectedText());
     return box == line ? QString() : QStringLiteral("box %1, line edit %2").arg(box, line);
   }
 
@@ -136,8 +142,11 @@ void BoxWordsTest::shouldStepAndEraseAsALineEdit() {
       for (int time = 1; time <= 2; ++time) {
         pair.Press(key);
         const QString difference = pair.Difference();
-        QVERIFY2(difference.isEmpty(),
-                 qPrintable(QStringLiteral("%1 ×%2 from %3: %4").arg(key).arg(time).arg(position).arg(difference)));
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1 ×%2 from %3: %4")
+                                                      .arg(key)
+                                                      .arg(time)
+                                                      .arg(position)
+                                                      .arg(difference)));
       }
     }
   }
@@ -157,7 +166,8 @@ void BoxWordsTest::shouldSelectTheWordALineEditSelects() {
     QTest::mouseDClick(pair.Box(), Qt::LeftButton, {}, *onBox);
     QTest::mouseDClick(pair.Line(), Qt::LeftButton, {}, *onLine);
     const QString difference = pair.Difference();
-    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("at %1: %2").arg(position).arg(difference)));
+    QVERIFY2(difference.isEmpty(),
+             qPrintable(QStringLiteral("at %1: %2").arg(position).arg(difference)));
   }
 }
 

@@ -22,7 +22,8 @@ bool Splits(const QString& text, qsizetype position) {
 
 bool HasLoneHalf(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text.at(i).isHighSurrogate() && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate())) return true;
+    if (text.at(i).isHighSurrogate() && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate()))
+      return true;
     if (text.at(i).isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate())) return true;
   }
   return false;
@@ -35,19 +36,22 @@ QList<qsizetype> GraphemeBoundaries(const QString& text) {
     if (c.unicode() < 0x20 && c != QChar::Tabulation) c = QChar::Space;
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
   QList<qsizetype> boundaries{0};
-  for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary()) boundaries.append(at);
+  for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary())
+    boundaries.append(at);
   return boundaries;
 }
 
 // Pieces that the cluster rules treat each their own way: marks, joiners,
 // Prepend, skin tones, flags' halves, astral letters, control characters.
 const QStringList CommonPieces = {
-    "1",          "a",          " ",          ".",          "\r",         "\n",         "\t",
-    "\u0301",     "\u200D",     "\u200C",     "\uFE0F",     "\u0600",     "\u4E2D",     "\u05E9",
-    "\U0001F44D", "\U0001F3FD", "\U0001F1E9", "\U0001F1EA", "\U0001F3F3", "\U0001F308", "\U0001D400"};
+    "1",          "a",          " ",          ".",          "\r",         "\n",
+    "\t",         "\u0301",     "\u200D",     "\u200C",     "\uFE0F",     "\u0600",
+    "\u4E2D",     "\u05E9",     "\U0001F44D", "\U0001F3FD", "\U0001F1E9", "\U0001F1EA",
+    "\U0001F3F3", "\U0001F308", "\U0001D400"};
 // Devanagari and Hangul, whose clusters Qt finds by rules of their own over
 // a run of the script as it resolves it in the whole text.
-const QStringList OwnRulePieces = {"\u0915", "\u093E", "\u094D", "\u1100", "\u1161", "\u11A8", "\uAC01"};
+const QStringList OwnRulePieces = {"\u0915", "\u093E", "\u094D", "\u1100",
+                                   "\u1161", "\u11A8", "\uAC01"};
 
 // A text of such pieces, with runs long enough that a step must look back
 // past its neighbours.
@@ -139,8 +143,10 @@ void LineMoveTest::shouldStopAtWordsAsTheHeaderShows_data() {
   QTest::addColumn<int>("from");
   QTest::addColumn<bool>("forward");
   QTest::addColumn<QList<int>>("stops");
-  QTest::newRow("a number and a unit, forward") << "1,000.5 kg" << 0 << true << QList<int>{1, 2, 5, 6, 8, 10};
-  QTest::newRow("a number and a unit, back") << "1,000.5 kg" << 10 << false << QList<int>{8, 6, 5, 2, 1, 0};
+  QTest::newRow("a number and a unit, forward")
+      << "1,000.5 kg" << 0 << true << QList<int>{1, 2, 5, 6, 8, 10};
+  QTest::newRow("a number and a unit, back")
+      << "1,000.5 kg" << 10 << false << QList<int>{8, 6, 5, 2, 1, 0};
   QTest::newRow("an exponent") << "1.5E+3" << 0 << true << QList<int>{1, 2, 4, 5, 6};
   QTest::newRow("a sign after a blank") << "1 +" << 3 << false << QList<int>{2, 0};
 }
@@ -167,14 +173,16 @@ void LineMoveTest::shouldMoveOverWordsOfAnyLength_data() {
   const QString million(1'000'000, u'7');
   const QString astral = "a" + QString::fromUcs4(U"\U0001D400").repeated(40'000);
   const QString longWord = QString(70'000, u'9') + " kg";
-  QTest::newRow("Ctrl+Left at the end of a million digits") << million << QStringList{"Ctrl+Left"} << 0 << 1'000'000;
-  QTest::newRow("Ctrl+Right through a million digits") << million << QStringList{"Home", "Ctrl+Right"} << 1'000'000
-                                                       << 1'000'000;
-  QTest::newRow("Ctrl+Backspace after a million digits") << "12 " + million << QStringList{"Ctrl+Backspace"} << 3 << 3;
+  QTest::newRow("Ctrl+Left at the end of a million digits")
+      << million << QStringList{"Ctrl+Left"} << 0 << 1'000'000;
+  QTest::newRow("Ctrl+Right through a million digits")
+      << million << QStringList{"Home", "Ctrl+Right"} << 1'000'000 << 1'000'000;
+  QTest::newRow("Ctrl+Backspace after a million digits")
+      << "12 " + million << QStringList{"Ctrl+Backspace"} << 3 << 3;
   QTest::newRow("Ctrl+Delete before a million digits")
       << million + " 12" << QStringList{"Home", "Ctrl+Delete"} << 0 << 2;
-  QTest::newRow("Ctrl+Right across 65,536 in astral letters") << astral << QStringList{"Home", "Ctrl+Right"} << 80'001
-                                                              << 80'001;
+  QTest::newRow("Ctrl+Right across 65,536 in astral letters")
+      << astral << QStringList{"Home", "Ctrl+Right"} << 80'001 << 80'001;
   QTest::newRow("Ctrl+Left back over a 70,000-digit word")
       << longWord << QStringList{"Ctrl+Left", "Ctrl+Left"} << 0 << 70'003;
   QTest::newRow("Ctrl+Right to the unit after a 70,000-digit word")
@@ -206,7 +214,9 @@ void LineMoveTest::shouldStepByCharactersAsOverTheWholeText() {
       const auto before = std::lower_bound(boundaries.begin(), boundaries.end(), position);
       const qsizetype next = after == boundaries.end() ? text.size() : *after;
       const qsizetype previous = before == boundaries.begin() ? 0 : *(before - 1);
-      const QString where = QStringLiteral("at %1 of %2").arg(position).arg(QString::fromLatin1(text.toUtf8().toHex(' ')));
+      const QString where = QStringLiteral("at %1 of %2")
+                                .arg(position)
+                                .arg(QString::fromLatin1(text.toUtf8().toHex(' ')));
       QVERIFY2(line.NextCharacter(position) == next, qPrintable(where));
       QVERIFY2(line.PreviousCharacter(position) == previous, qPrintable(where));
     }
@@ -226,7 +236,9 @@ void LineMoveTest::shouldStepOntoCodePointsNextToScriptsOfTheirOwnRules() {
       if (Splits(text, position)) continue;
       const qsizetype next = line.NextCharacter(position);
       const qsizetype previous = line.PreviousCharacter(position);
-      const QString where = QStringLiteral("at %1 of %2").arg(position).arg(QString::fromLatin1(text.toUtf8().toHex(' ')));
+      const QString where = QStringLiteral("at %1 of %2")
+                                .arg(position)
+                                .arg(QString::fromLatin1(text.toUtf8().toHex(' ')));
       QVERIFY2(position == text.size() ? next == position : next > position, qPrintable(where));
       QVERIFY2(position == 0 ? previous == 0 : previous < position, qPrintable(where));
       QVERIFY2(!Splits(text, next) && !Splits(text, previous), qPrintable(where));
@@ -262,7 +274,8 @@ void LineMoveTest::shouldBringEveryPositionToACharacterStart() {
   if (how == u"select from 0") line.Select(0, position);
   if (how == u"select to the end") line.Select(position, line.Length());
   if (how == u"word") line.SelectWordAt(position);
-  if (how == u"erase to the end") line.Edit(position, line.Length() - position, {}, LineControl::Kind::Other);
+  if (how == u"erase to the end")
+    line.Edit(position, line.Length() - position, {}, LineControl::Kind::Other);
   if (how == u"erase from 0") line.Edit(0, position, {}, LineControl::Kind::Other);
   if (how == u"insert") line.Edit(position, 0, "x", LineControl::Kind::Typing);
   QTEST(int(line.Anchor()), "anchor");
@@ -274,17 +287,27 @@ void LineMoveTest::shouldKeepCharactersWholeOnAWalk_data() {
   QTest::addColumn<QString>("text");
   const QString bold = QString::fromUcs4(U"\U0001D400");
   QTest::newRow("astral letters across 65,536") << "a" + bold.repeated(40'000);
-  QTest::newRow("emoji with skin tones and blanks") << QString::fromUtf8("12 👍🏽👍🏽 3 ").repeated(2'000);
-  QTest::newRow("flags and families") << QString::fromUtf8("🇩🇪🇫🇷👨‍👩‍👧 ").repeated(2'000);
+  QTest::newRow("emoji with skin tones and blanks")
+      << QString::fromUtf8("12 👍🏽👍🏽 3 ").repeated(2'000);
+  QTest::newRow("flags and families")
+      << QString::fromUtf8("🇩🇪🇫🇷👨‍👩‍👧 ").repeated(2'000);
 }
 
 // A walk of moves, erases, typing and undo from the start, each step checked.
 void LineMoveTest::shouldKeepCharactersWholeOnAWalk() {
   QFETCH(QString, text);
-  const QStringList walk = {"Home",      "Ctrl+Right",     "x",           "Ctrl+Left",   "Right",   "Shift+Right",
-                            "Delete",    "Ctrl+Right",     "Shift+Left",  "Backspace",   "Ctrl+Delete", "Undo",
-                            "Ctrl+Right", "Ctrl+Backspace", "Left",       "Ctrl+Left",   "Redo",    "End",
-                            "Shift+Left", "y",              "Ctrl+Left",  "Ctrl+Backspace", "Undo", "Undo"};
+  const QStringList walk = {"Home",        "Ctrl+Right",
+                            "x",           "Ctrl+Left",
+                            "Right",       "Shift+Right",
+                            "Delete",      "Ctrl+Right",
+                            "Shift+Left",  "Backspace",
+                            "Ctrl+Delete", "Undo",
+                            "Ctrl+Right",  "Ctrl+Backspace",
+                            "Left",        "Ctrl+Left",
+                            "Redo",        "End",
+                            "Shift+Left",  "y",
+                            "Ctrl+Left",   "Ctrl+Backspace",
+                            "Undo",        "Undo"};
   LineControl line;
   line.SetText(text);
   for (const QString& step : walk) {
@@ -313,7 +336,8 @@ void LineMoveTest::shouldNeverSplitASurrogatePair() {
       line.SetText(text);
       line.SetCursorPosition(position);
       step.run(line);
-      const QString where = QStringLiteral("%1 from %2").arg(QLatin1String(step.name)).arg(position);
+      const QString where =
+          QStringLiteral("%1 from %2").arg(QLatin1String(step.name)).arg(position);
       QVERIFY2(!HasLoneHalf(line.Text()), qPrintable(where));
       QVERIFY2(!Splits(line.Text(), line.Cursor()), qPrintable(where));
       QVERIFY2(!Splits(line.Text(), line.Anchor()), qPrintable(where));
@@ -347,8 +371,10 @@ void LineMoveTest::shouldShowInputMethodsOnlyNearTheCursor_data() {
   const QString digits(5000, u'7');
   QTest::newRow("short") << Words() << 4 << 0 << 10;
   QTest::newRow("long, in the middle") << digits << 3000 << 1976 << 4024;
-  QTest::newRow("a pair at the start of the reach") << QString(975, u'7') + Emoji + digits << 2000 << 975 << 3024;
-  QTest::newRow("a pair at the end of the reach") << QString(1999, u'7') + Emoji + digits << 976 << 0 << 2001;
+  QTest::newRow("a pair at the start of the reach")
+      << QString(975, u'7') + Emoji + digits << 2000 << 975 << 3024;
+  QTest::newRow("a pair at the end of the reach")
+      << QString(1999, u'7') + Emoji + digits << 976 << 0 << 2001;
 }
 
 // 1,024 units on either side, widened so that no surrogate pair is cut.
