@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "text_boundaries.h"
+#include "word_stops.h"
 
 namespace pondrel {
 namespace {
@@ -23,6 +24,9 @@ void LineControl::SetText(const QString& text) {
 }
 
 void LineControl::Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind) {
+  const qsizetype end = CharacterStart(position + length);
+  position = CharacterStart(position);
+  length = end - position;
   if (length == 0 && inserted.isEmpty()) return;
   TextEdit edit{position, text_.mid(position, length), inserted};
   Replace(position, edit.removed, inserted, position + inserted.size());
@@ -134,8 +138,8 @@ void LineControl::Paste(QClipboard::Mode mode) {
 void LineControl::Select(qsizetype anchor, qsizetype cursor) {
   const qsizetype oldAnchor = anchor_;
   const qsizetype oldCursor = cursor_;
-  anchor_ = anchor;
-  cursor_ = cursor;
+  anchor_ = CharacterStart(anchor);
+  cursor_ = CharacterStart(cursor);
   history_.Close();
   emit selectionSet(oldAnchor, oldCursor);
 }
@@ -145,27 +149,29 @@ void LineControl::SetSelection(qsizetype start, qsizetype length) {
   Select(anchor, std::clamp<qsizetype>(anchor + length, 0, Length()));
 }
 
-// As a line edit does: from the start of the word under the position to its
-// end, without the blanks after it.
+qsizetype LineControl::CharacterStart(qsizetype position) const {
+  return CodePointStart(text_, std::clamp<qsizetype>(position, 0, Length()));
+}
+
+// As a line edit does: from the word stop before the character after the
+// position to the next stop, without the blanks that stop takes.
 void LineControl::SelectWordAt(qsizetype position) {
-  const qsizetype start = PreviousWord(NextWord(position));
+  position = std::clamp<qsizetype>(position, 0, Length());
+  const qsizetype start = PreviousWord(std::min(position + 1, Length()));
   qsizetype end = NextWord(start);
-  while (end > position && end > start && text_.at(end - 1).isSpace()) --end;
+  while (end > position && text_.at(end - 1).isSpace()) --end;
   Select(start, end);
 }
 
 qsizetype LineControl::NextCharacter(qsizetype position) const {
-  return NextBoundary(text_, position, QTextBoundaryFinder::Grapheme);
+  return NextGraphemeBoundary(text_, position);
 }
 qsizetype LineControl::PreviousCharacter(qsizetype position) const {
-  return PreviousBoundary(text_, position, QTextBoundaryFinder::Grapheme);
+  return PreviousGraphemeBoundary(text_, position);
 }
-qsizetype LineControl::NextWord(qsizetype position) const {
-  return NextBoundary(text_, position, QTextBoundaryFinder::Word, QTextBoundaryFinder::StartOfItem);
-}
+qsizetype LineControl::NextWord(qsizetype position) const { return NextWordStop(text_, position); }
 qsizetype LineControl::PreviousWord(qsizetype position) const {
-  return PreviousBoundary(text_, position, QTextBoundaryFinder::Word,
-                          QTextBoundaryFinder::StartOfItem);
+  return PreviousWordStop(text_, position);
 }
 
 qsizetype LineControl::CharacterRight(qsizetype position) const {

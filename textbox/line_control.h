@@ -13,7 +13,7 @@ namespace pondrel {
 // The text of a one-line box with its cursor, its selection (from the anchor
 // to the cursor) and its undo history, and every edit and move made on them,
 // as a line edit makes them; it knows no widget. Positions count UTF-16 units;
-// no move or erase of its own stops between the halves of a surrogate pair.
+// none it keeps or edits at stands between the halves of a surrogate pair.
 class LineControl : public QObject {
   Q_OBJECT
 
@@ -40,7 +40,8 @@ class LineControl : public QObject {
   // Replaces the text and forgets the history; the cursor goes to the end.
   void SetText(const QString& text);
   // A user's edit: `length` characters at `position` become `inserted`, the
-  // cursor ends after it, and the history records it as `kind`.
+  // cursor ends after it, and the history records it as `kind`. Both ends
+  // are brought to character starts first.
   void Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind);
   // Replaces the selection, or inserts at the cursor, as one step.
   void Insert(const QString& text) {
@@ -67,7 +68,7 @@ class LineControl : public QObject {
   void Cut();
   void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
 
-  // Selects from `anchor` to `cursor`; both must be positions of the text.
+  // Selects from `anchor` to `cursor`, each brought to a character start.
   void Select(qsizetype anchor, qsizetype cursor);
   void MoveCursor(qsizetype position, bool select) {
     Select(select ? anchor_ : position, position);
@@ -80,6 +81,11 @@ class LineControl : public QObject {
   void SelectAll() { Select(0, Length()); }
   void Deselect() { Select(cursor_, cursor_); }
   void SelectWordAt(qsizetype position);
+
+  // The one place positions enter the text: `position` brought into it and
+  // off the second half of a surrogate pair. Select and Edit pass every
+  // cursor, anchor and edit through it, whatever computed them.
+  qsizetype CharacterStart(qsizetype position) const;
 
   // The cursor positions a character or a word away, as a line edit steps.
   qsizetype NextCharacter(qsizetype position) const;

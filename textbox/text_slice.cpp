@@ -37,23 +37,24 @@ void TextSlice::Lay(const QString& text, qsizetype start, const QFont& font, qre
   }
 }
 
+// Both edges go through the box's one character-start check, whoever chose them.
 void TextSlice::LayRange(const QString& text, qsizetype start, qsizetype end, const QFont& font,
                          const Composition& composition) {
-  start_ = start;
-  end_ = end;
+  start_ = CodePointStart(text, start);
+  end_ = CodePointStart(text, end);
   layout_.clearLayout();
-  layout_.setText(Displayed(QStringView(text).sliced(start, end - start)));
+  layout_.setText(Displayed(QStringView(text).sliced(start_, end_ - start_)));
   layout_.setFont(font);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setTextDirection(direction_);
   layout_.setTextOption(option);
   const bool composing = Holds(composition.at) && !composition.text.isEmpty();
-  layout_.setPreeditArea(composing ? int(composition.at - start) : -1, composition.text);
+  layout_.setPreeditArea(composing ? int(composition.at - start_) : -1, composition.text);
   QList<QTextLayout::FormatRange> formats;
   if (composing)
     for (QTextLayout::FormatRange range : composition.formats) {
-      range.start += int(composition.at - start);
+      range.start += int(composition.at - start_);
       formats.append(range);
     }
   layout_.setFormats(formats);
