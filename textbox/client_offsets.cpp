@@ -5,7 +5,9 @@
 
 namespace pondrel {
 
-qsizetype ClampOffset(qsizetype offset, qsizetype length) { return std::clamp<qsizetype>(offset, 0, length); }
+qsizetype ClampOffset(qsizetype offset, qsizetype length) {
+  return std::clamp<qsizetype>(offset, 0, length);
+}
 
 std::optional<TextSpan> ClampSpan(qsizetype start, qsizetype end, qsizetype length) {
   if (start > end) return std::nullopt;

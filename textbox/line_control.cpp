@@ -112,13 +112,16 @@ void LineControl::MoveSelectionTo(qsizetype position) {
   const QString moved = text_.mid(from, to - from);
   const qsizetype start = std::min(from, position);
   const qsizetype end = std::max(to, position);
-  const QString passed = position < from ? text_.mid(position, from - position) : text_.mid(to, position - to);
+  const QString passed =
+      position < from ? text_.mid(position, from - position) : text_.mid(to, position - to);
   Edit(start, end - start, position < from ? moved + passed : passed + moved, Kind::Other);
   const qsizetype placed = position < from ? position : position - moved.size();
   Select(placed, placed + moved.size());
 }
 
-QString LineControl::OutOfMemory() { return QStringLiteral("Not enough memory for that; the text is as it was."); }
+QString LineControl::OutOfMemory() {
+  return QStringLiteral("Not enough memory for that; the text is as it was.");
+}
 
 void LineControl::Copy(QClipboard::Mode mode) {
   if (HasSelection()) Fallible([&] { Clipboard()->setText(SelectedText(), mode); });
@@ -174,7 +177,8 @@ qsizetype LineControl::NextWord(qsizetype position) const {
   return NextBoundary(text_, position, QTextBoundaryFinder::Word, QTextBoundaryFinder::StartOfItem);
 }
 qsizetype LineControl::PreviousWord(qsizetype position) const {
-  return PreviousBoundary(text_, position, QTextBoundaryFinder::Word, QTextBoundaryFinder::StartOfItem);
+  return PreviousBoundary(text_, position, QTextBoundaryFinder::Word,
+                          QTextBoundaryFinder::StartOfItem);
 }
 
 qsizetype LineControl::SurroundingStart() const {

@@ -22,7 +22,8 @@ class TextBoxAccessible : public QAccessibleWidget,
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 
@@ -59,7 +60,8 @@ class TextBoxAccessible : public QAccessibleWidget,
   }
   int cursorPosition() const override { return Box()->cursorPosition(); }
   void setCursorPosition(int position) override {
-    if (const std::optional<qsizetype> at = CursorTarget(position, Length())) Box()->setCursorPosition(int(*at));
+    if (const std::optional<qsizetype> at = CursorTarget(position, Length()))
+      Box()->setCursorPosition(int(*at));
   }
   QString text(int start, int end) const override {
     const std::optional<TextSpan> span = ClampSpan(start, end, Length());
@@ -84,17 +86,20 @@ class TextBoxAccessible : public QAccessibleWidget,
     return {};
   }
 
-  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                       int* end) const override {
     const std::optional<qsizetype> at = Offset(offset);
     return at ? Answer(SegmentAt(*at, type), start, end) : NoItem(start, end);
   }
-  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                           int* end) const override {
     const std::optional<qsizetype> at = Offset(offset);
     if (!at) return NoItem(start, end);
     const qsizetype from = SegmentAt(*at, type).first;
     return from > 0 ? Answer(SegmentAt(from - 1, type), start, end) : NoItem(start, end);
   }
-  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                          int* end) const override {
     const std::optional<qsizetype> at = Offset(offset);
     if (!at) return NoItem(start, end);
     const qsizetype to = SegmentAt(*at, type).second;
@@ -142,15 +147,24 @@ class TextBoxAccessible : public QAccessibleWidget,
     const QString text = Box()->text();
     QTextBoundaryFinder::BoundaryType finder = QTextBoundaryFinder::Grapheme;
     switch (type) {
-      case QAccessible::CharBoundary: finder = QTextBoundaryFinder::Grapheme; break;
-      case QAccessible::WordBoundary: finder = QTextBoundaryFinder::Word; break;
-      case QAccessible::SentenceBoundary: finder = QTextBoundaryFinder::Sentence; break;
+      case QAccessible::CharBoundary:
+        finder = QTextBoundaryFinder::Grapheme;
+        break;
+      case QAccessible::WordBoundary:
+        finder = QTextBoundaryFinder::Word;
+        break;
+      case QAccessible::SentenceBoundary:
+        finder = QTextBoundaryFinder::Sentence;
+        break;
       case QAccessible::ParagraphBoundary:
       case QAccessible::LineBoundary:
-      case QAccessible::NoBoundary: return {0, text.size()};
+      case QAccessible::NoBoundary:
+        return {0, text.size()};
     }
-    const QTextBoundaryFinder::BoundaryReasons edges = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
-    const qsizetype end = offset < text.size() ? NextBoundary(text, offset, finder, edges) : text.size();
+    const QTextBoundaryFinder::BoundaryReasons edges =
+        QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+    const qsizetype end =
+        offset < text.size() ? NextBoundary(text, offset, finder, edges) : text.size();
     if (offset >= text.size() && EndsAnItem(text, finder)) return {end, end};
     return {PreviousBoundary(text, end, finder, edges), end};
   }
@@ -160,7 +174,8 @@ class TextBoxAccessible : public QAccessibleWidget,
     const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, text.size() - 64));
     QTextBoundaryFinder finder(type, QStringView(text).sliced(from));
     finder.toEnd();
-    return finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
+    return finder.boundaryReasons() &
+           (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
   }
 };
 

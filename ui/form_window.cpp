@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <new>
 #include <QShortcut>
+#include <new>
 
 #include "conversion.h"
 #include "form_builder.h"
@@ -87,7 +87,8 @@ void FormWindow::Convert(const QString& button) {
   const std::u16string_view value(QStringView(text).utf16(), size_t(text.size()));
   // A result too big for the memory left is no result; the box keeps its text.
   try {
-    if (const auto result = ApplyConversion(value, entry)) WriteBox(QString::fromStdString(*result));
+    if (const auto result = ApplyConversion(value, entry))
+      WriteBox(QString::fromStdString(*result));
   } catch (const std::bad_alloc&) {
     TellRefusal(TextBox::OutOfMemory());
   }
@@ -95,7 +96,8 @@ void FormWindow::Convert(const QString& button) {
 
 // Told, not asked: the window goes on whether or not the message is read.
 void FormWindow::TellRefusal(const QString& reason) {
-  auto* message = new QMessageBox(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
+  auto* message =
+      new QMessageBox(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
   message->setObjectName(QStringLiteral("refusal"));
   message->setAttribute(Qt::WA_DeleteOnClose);
   message->open();
@@ -119,10 +121,17 @@ void FormWindow::WriteBox(const QString& text) {
 // are its own.
 bool FormWindow::PerformEditKey(const QKeyEvent& event) {
   switch (EditKeyOf(event)) {
-    case EditKey::None: return false;
-    case EditKey::Undo: box_->undo(); break;
-    case EditKey::Redo: box_->redo(); break;
-    case EditKey::Copy: CopyBox(); break;
+    case EditKey::None:
+      return false;
+    case EditKey::Undo:
+      box_->undo();
+      break;
+    case EditKey::Redo:
+      box_->redo();
+      break;
+    case EditKey::Copy:
+      CopyBox();
+      break;
   }
   return true;
 }

@@ -20,8 +20,22 @@ using namespace test;
 namespace {
 
 enum class Call {
-  Text, TextAt, TextBefore, TextAfter, CharacterRect, Attributes, OffsetAtPoint, Selection,
-  SetSelection, AddSelection, RemoveSelection, SetCursor, Scroll, Delete, Insert, Replace
+  Text,
+  TextAt,
+  TextBefore,
+  TextAfter,
+  CharacterRect,
+  Attributes,
+  OffsetAtPoint,
+  Selection,
+  SetSelection,
+  AddSelection,
+  RemoveSelection,
+  SetCursor,
+  Scroll,
+  Delete,
+  Insert,
+  Replace
 };
 
 // How a row is judged: against a line edit given the same call; against a
@@ -70,69 +84,69 @@ using enum Judge;
 //  (d) a line edit answers a point far off the box with a cursor position
 //      (INT_MAX wraps to 0); a point off the text has no offset.
 constexpr HostileCall HostileCalls[] = {
-  {"text, INT_MIN to INT_MAX (a)",        Text,            Min,       Max,       LineEditClamped},
-  {"text, 0 to 40",                       Text,            At(0),     At(40),    LineEdit},
-  {"text, 0 to past the end",             Text,            At(0),     End(1),    LineEdit},
-  {"text, INT_MIN to 0 (a)",              Text,            Min,       At(0),     LineEditClamped},
-  {"text, -1 to 1",                       Text,            At(-1),    At(1),     LineEdit},
-  {"text, the end to INT_MAX",            Text,            End(),     Max,       LineEdit},
-  {"text, INT_MAX to INT_MIN",            Text,            Max,       Min,       LineEdit},
-  {"text, start after end",               Text,            At(1),     At(0),     LineEdit},
-  {"character rect, INT_MIN",             CharacterRect,   Min,       {},        LineEdit},
-  {"character rect, -1",                  CharacterRect,   At(-1),    {},        LineEdit},
-  {"character rect, 0",                   CharacterRect,   At(0),     {},        LineEdit},
-  {"character rect, the end",             CharacterRect,   End(),     {},        LineEdit},
-  {"character rect, INT_MAX",             CharacterRect,   Max,       {},        LineEdit},
-  {"attributes, INT_MIN",                 Attributes,      Min,       {},        LineEdit},
-  {"attributes, past the end",            Attributes,      End(1),    {},        LineEdit},
-  {"attributes, INT_MAX",                 Attributes,      Max,       {},        LineEdit},
-  {"offset at INT_MIN, INT_MIN (d)",      OffsetAtPoint,   Min,       Min,       Nothing},
-  {"offset at INT_MAX, INT_MAX (d)",      OffsetAtPoint,   Max,       Max,       Nothing},
-  {"selection, index INT_MIN",            Selection,       Min,       {},        LineEdit},
-  {"selection, index 0",                  Selection,       At(0),     {},        LineEdit},
-  {"selection, index INT_MAX",            Selection,       Max,       {},        LineEdit},
-  {"set selection, INT_MIN to INT_MAX",   SetSelection,    Min,       Max,       LineEdit},
-  {"set selection, 0 to INT_MAX",         SetSelection,    At(0),     Max,       LineEdit},
-  {"set selection, 0 to INT_MIN",         SetSelection,    At(0),     Min,       LineEdit},
-  {"set selection, 1 to INT_MAX",         SetSelection,    At(1),     Max,       LineEdit},
-  {"set selection, the end to INT_MIN (a)", SetSelection,  End(),     Min,       LineEditClamped},
-  {"set selection, 1 to INT_MIN (a)",     SetSelection,    At(1),     Min,       LineEditClamped},
-  {"set selection, INT_MAX to 0",         SetSelection,    Max,       At(0),     LineEdit},
-  {"set selection, -1 to 1",              SetSelection,    At(-1),    At(1),     LineEdit},
-  {"set selection, past the end to 0",    SetSelection,    End(1),    At(0),     LineEdit},
-  {"add selection, 0 to INT_MAX",         AddSelection,    At(0),     Max,       LineEdit},
-  {"add selection, the end to INT_MIN (a)", AddSelection,  End(),     Min,       LineEditClamped},
-  {"remove selection, index INT_MIN",     RemoveSelection, Min,       {},        LineEdit},
-  {"remove selection, index 0",           RemoveSelection, At(0),     {},        LineEdit},
-  {"remove selection, index INT_MAX",     RemoveSelection, Max,       {},        LineEdit},
-  {"cursor to INT_MIN",                   SetCursor,       Min,       {},        LineEdit},
-  {"cursor to the end",                   SetCursor,       End(),     {},        LineEdit},
-  {"cursor past the end",                 SetCursor,       End(1),    {},        LineEdit},
-  {"cursor to INT_MAX",                   SetCursor,       Max,       {},        LineEdit},
-  {"scroll to INT_MIN..INT_MAX",          Scroll,          Min,       Max,       LineEdit},
-  {"scroll to INT_MAX..INT_MIN",          Scroll,          Max,       Min,       LineEdit},
-  {"scroll to past the end..0",           Scroll,          End(1),    At(0),     LineEdit},
-  {"delete INT_MIN to INT_MAX (a)",       Delete,          Min,       Max,       LineEditClamped},
-  {"delete 0 to INT_MAX",                 Delete,          At(0),     Max,       LineEdit},
-  {"delete 0 to 40",                      Delete,          At(0),     At(40),    LineEdit},
-  {"delete -1 to the end (b)",            Delete,          At(-1),    End(),     LineEditClamped},
-  {"delete INT_MIN to 1 (a)",             Delete,          Min,       At(1),     LineEditClamped},
-  {"delete the end to INT_MIN",           Delete,          End(),     Min,       Nothing},
-  {"delete INT_MAX to INT_MAX",           Delete,          Max,       Max,       LineEdit},
-  {"insert at INT_MIN (b)",               Insert,          Min,       {},        LineEditClamped},
-  {"insert at -1 (b)",                    Insert,          At(-1),    {},        LineEditClamped},
-  {"insert at 0",                         Insert,          At(0),     {},        LineEdit},
-  {"insert at the end",                   Insert,          End(),     {},        LineEdit},
-  {"insert past the end (b)",             Insert,          End(1),    {},        LineEditClamped},
-  {"insert at 40 (b)",                    Insert,          At(40),    {},        LineEditClamped},
-  {"insert at INT_MAX (b)",               Insert,          Max,       {},        LineEditClamped},
-  {"replace 0 to INT_MAX",                Replace,         At(0),     Max,       LineEdit},
-  {"replace INT_MIN to INT_MAX (a)",      Replace,         Min,       Max,       LineEditClamped},
-  {"replace -1 to 1 (b)",                 Replace,         At(-1),    At(1),     LineEditClamped},
-  {"replace past the end to INT_MAX (b)", Replace,         End(1),    Max,       LineEditClamped},
-  {"replace 0 to INT_MIN (b)",            Replace,         At(0),     Min,       Nothing},
-  {"replace the end to -1 (b)",           Replace,         End(),     At(-1),    Nothing},
-  {"replace 1 to 0 (b)",                  Replace,         At(1),     At(0),     Nothing},
+    {"text, INT_MIN to INT_MAX (a)", Text, Min, Max, LineEditClamped},
+    {"text, 0 to 40", Text, At(0), At(40), LineEdit},
+    {"text, 0 to past the end", Text, At(0), End(1), LineEdit},
+    {"text, INT_MIN to 0 (a)", Text, Min, At(0), LineEditClamped},
+    {"text, -1 to 1", Text, At(-1), At(1), LineEdit},
+    {"text, the end to INT_MAX", Text, End(), Max, LineEdit},
+    {"text, INT_MAX to INT_MIN", Text, Max, Min, LineEdit},
+    {"text, start after end", Text, At(1), At(0), LineEdit},
+    {"character rect, INT_MIN", CharacterRect, Min, {}, LineEdit},
+    {"character rect, -1", CharacterRect, At(-1), {}, LineEdit},
+    {"character rect, 0", CharacterRect, At(0), {}, LineEdit},
+    {"character rect, the end", CharacterRect, End(), {}, LineEdit},
+    {"character rect, INT_MAX", CharacterRect, Max, {}, LineEdit},
+    {"attributes, INT_MIN", Attributes, Min, {}, LineEdit},
+    {"attributes, past the end", Attributes, End(1), {}, LineEdit},
+    {"attributes, INT_MAX", Attributes, Max, {}, LineEdit},
+    {"offset at INT_MIN, INT_MIN (d)", OffsetAtPoint, Min, Min, Nothing},
+    {"offset at INT_MAX, INT_MAX (d)", OffsetAtPoint, Max, Max, Nothing},
+    {"selection, index INT_MIN", Selection, Min, {}, LineEdit},
+    {"selection, index 0", Selection, At(0), {}, LineEdit},
+    {"selection, index INT_MAX", Selection, Max, {}, LineEdit},
+    {"set selection, INT_MIN to INT_MAX", SetSelection, Min, Max, LineEdit},
+    {"set selection, 0 to INT_MAX", SetSelection, At(0), Max, LineEdit},
+    {"set selection, 0 to INT_MIN", SetSelection, At(0), Min, LineEdit},
+    {"set selection, 1 to INT_MAX", SetSelection, At(1), Max, LineEdit},
+    {"set selection, the end to INT_MIN (a)", SetSelection, End(), Min, LineEditClamped},
+    {"set selection, 1 to INT_MIN (a)", SetSelection, At(1), Min, LineEditClamped},
+    {"set selection, INT_MAX to 0", SetSelection, Max, At(0), LineEdit},
+    {"set selection, -1 to 1", SetSelection, At(-1), At(1), LineEdit},
+    {"set selection, past the end to 0", SetSelection, End(1), At(0), LineEdit},
+    {"add selection, 0 to INT_MAX", AddSelection, At(0), Max, LineEdit},
+    {"add selection, the end to INT_MIN (a)", AddSelection, End(), Min, LineEditClamped},
+    {"remove selection, index INT_MIN", RemoveSelection, Min, {}, LineEdit},
+    {"remove selection, index 0", RemoveSelection, At(0), {}, LineEdit},
+    {"remove selection, index INT_MAX", RemoveSelection, Max, {}, LineEdit},
+    {"cursor to INT_MIN", SetCursor, Min, {}, LineEdit},
+    {"cursor to the end", SetCursor, End(), {}, LineEdit},
+    {"cursor past the end", SetCursor, End(1), {}, LineEdit},
+    {"cursor to INT_MAX", SetCursor, Max, {}, LineEdit},
+    {"scroll to INT_MIN..INT_MAX", Scroll, Min, Max, LineEdit},
+    {"scroll to INT_MAX..INT_MIN", Scroll, Max, Min, LineEdit},
+    {"scroll to past the end..0", Scroll, End(1), At(0), LineEdit},
+    {"delete INT_MIN to INT_MAX (a)", Delete, Min, Max, LineEditClamped},
+    {"delete 0 to INT_MAX", Delete, At(0), Max, LineEdit},
+    {"delete 0 to 40", Delete, At(0), At(40), LineEdit},
+    {"delete -1 to the end (b)", Delete, At(-1), End(), LineEditClamped},
+    {"delete INT_MIN to 1 (a)", Delete, Min, At(1), LineEditClamped},
+    {"delete the end to INT_MIN", Delete, End(), Min, Nothing},
+    {"delete INT_MAX to INT_MAX", Delete, Max, Max, LineEdit},
+    {"insert at INT_MIN (b)", Insert, Min, {}, LineEditClamped},
+    {"insert at -1 (b)", Insert, At(-1), {}, LineEditClamped},
+    {"insert at 0", Insert, At(0), {}, LineEdit},
+    {"insert at the end", Insert, End(), {}, LineEdit},
+    {"insert past the end (b)", Insert, End(1), {}, LineEditClamped},
+    {"insert at 40 (b)", Insert, At(40), {}, LineEditClamped},
+    {"insert at INT_MAX (b)", Insert, Max, {}, LineEditClamped},
+    {"replace 0 to INT_MAX", Replace, At(0), Max, LineEdit},
+    {"replace INT_MIN to INT_MAX (a)", Replace, Min, Max, LineEditClamped},
+    {"replace -1 to 1 (b)", Replace, At(-1), At(1), LineEditClamped},
+    {"replace past the end to INT_MAX (b)", Replace, End(1), Max, LineEditClamped},
+    {"replace 0 to INT_MIN (b)", Replace, At(0), Min, Nothing},
+    {"replace the end to -1 (b)", Replace, End(), At(-1), Nothing},
+    {"replace 1 to 0 (b)", Replace, At(1), At(0), Nothing},
 };
 
 constexpr Offset BoundaryOffsets[] = {Min, At(-2), At(-1), At(0), End(), End(1), Max};
@@ -184,22 +198,51 @@ QString RunCall(QAccessibleInterface* accessible, Call call, int a, int b) {
   int end = 7;
   QString answer;
   switch (call) {
-    case Text: return text->text(a, b).left(40);
-    case TextAt: answer = text->textAtOffset(a, type, &start, &end); break;
-    case TextBefore: answer = text->textBeforeOffset(a, type, &start, &end); break;
-    case TextAfter: answer = text->textAfterOffset(a, type, &start, &end); break;
-    case CharacterRect: return text->characterRect(a).isNull() ? QStringLiteral("null") : QStringLiteral("a cell");
-    case Attributes: answer = text->attributes(a, &start, &end); break;
-    case OffsetAtPoint: return QString::number(text->offsetAtPoint(QPoint(a, b)));
-    case Selection: text->selection(a, &start, &end); break;
-    case SetSelection: text->setSelection(0, a, b); return {};
-    case AddSelection: text->addSelection(a, b); return {};
-    case RemoveSelection: text->removeSelection(a); return {};
-    case SetCursor: text->setCursorPosition(a); return {};
-    case Scroll: text->scrollToSubstring(a, b); return {};
-    case Delete: editable->deleteText(a, b); return {};
-    case Insert: editable->insertText(a, QStringLiteral("XY")); return {};
-    case Replace: editable->replaceText(a, b, QStringLiteral("XY")); return {};
+    case Text:
+      return text->text(a, b).left(40);
+    case TextAt:
+      answer = text->textAtOffset(a, type, &start, &end);
+      break;
+    case TextBefore:
+      answer = text->textBeforeOffset(a, type, &start, &end);
+      break;
+    case TextAfter:
+      answer = text->textAfterOffset(a, type, &start, &end);
+      break;
+    case CharacterRect:
+      return text->characterRect(a).isNull() ? QStringLiteral("null") : QStringLiteral("a cell");
+    case Attributes:
+      answer = text->attributes(a, &start, &end);
+      break;
+    case OffsetAtPoint:
+      return QString::number(text->offsetAtPoint(QPoint(a, b)));
+    case Selection:
+      text->selection(a, &start, &end);
+      break;
+    case SetSelection:
+      text->setSelection(0, a, b);
+      return {};
+    case AddSelection:
+      text->addSelection(a, b);
+      return {};
+    case RemoveSelection:
+      text->removeSelection(a);
+      return {};
+    case SetCursor:
+      text->setCursorPosition(a);
+      return {};
+    case Scroll:
+      text->scrollToSubstring(a, b);
+      return {};
+    case Delete:
+      editable->deleteText(a, b);
+      return {};
+    case Insert:
+      editable->insertText(a, QStringLiteral("XY"));
+      return {};
+    case Replace:
+      editable->replaceText(a, b, QStringLiteral("XY"));
+      return {};
   }
   return Range(answer, start, end);
 }
@@ -254,7 +297,9 @@ class BoxAccessibleTest : public QObject {
 
 namespace {
 
-QString Shown(std::optional<qsizetype> offset) { return offset ? QString::number(*offset) : QStringLiteral("none"); }
+QString Shown(std::optional<qsizetype> offset) {
+  return offset ? QString::number(*offset) : QStringLiteral("none");
+}
 QString Shown(std::optional<TextSpan> span) {
   return span ? QStringLiteral("%1..%2").arg(span->from).arg(span->to) : QStringLiteral("none");
 }
@@ -279,30 +324,31 @@ void BoxAccessibleTest::shouldBringClientOffsetsIntoTheText_data() {
   QTest::addColumn<qsizetype>("a");
   QTest::addColumn<qsizetype>("b");
   QTest::addColumn<QString>("expected");
-  const auto row = [](const char* function, qsizetype length, qsizetype a, qsizetype b, const char* expected) {
+  const auto row = [](const char* function, qsizetype length, qsizetype a, qsizetype b,
+                      const char* expected) {
     QTest::addRow("%s(%lld, %lld) in %lld", function, qlonglong(a), qlonglong(b), qlonglong(length))
         << QString::fromLatin1(function) << length << a << b << QString::fromLatin1(expected);
   };
-  row("ClampOffset",    8, -5,      0,       "0");
-  row("ClampOffset",    8, 3,       0,       "3");
-  row("ClampOffset",    8, INT_MAX, 0,       "8");
-  row("ClampSpan",      8, 0,       40,      "0..8");
-  row("ClampSpan",      8, INT_MIN, 5,       "0..5");
-  row("ClampSpan",      8, INT_MIN, INT_MAX, "0..8");
-  row("ClampSpan",      8, 6,       2,       "none");
-  row("CursorTarget",   8, -1,      0,       "0");
-  row("CursorTarget",   8, 5,       0,       "5");
-  row("CursorTarget",   8, 8,       0,       "8");
-  row("CursorTarget",   8, 9,       0,       "none");
-  row("BoundaryOffset", 8, -2,      3,       "3");
-  row("BoundaryOffset", 8, -1,      3,       "8");
-  row("BoundaryOffset", 8, 0,       3,       "0");
-  row("BoundaryOffset", 8, 8,       3,       "8");
-  row("BoundaryOffset", 8, 9,       3,       "none");
-  row("BoundaryOffset", 8, INT_MIN, 3,       "none");
-  row("BoundaryOffset", 0, 0,       0,       "none");
-  row("IntAddressable", 8, 8,       INT_MAX, "yes");
-  row("IntAddressable", 8, 0,       INT_MAX, "no");
+  row("ClampOffset", 8, -5, 0, "0");
+  row("ClampOffset", 8, 3, 0, "3");
+  row("ClampOffset", 8, INT_MAX, 0, "8");
+  row("ClampSpan", 8, 0, 40, "0..8");
+  row("ClampSpan", 8, INT_MIN, 5, "0..5");
+  row("ClampSpan", 8, INT_MIN, INT_MAX, "0..8");
+  row("ClampSpan", 8, 6, 2, "none");
+  row("CursorTarget", 8, -1, 0, "0");
+  row("CursorTarget", 8, 5, 0, "5");
+  row("CursorTarget", 8, 8, 0, "8");
+  row("CursorTarget", 8, 9, 0, "none");
+  row("BoundaryOffset", 8, -2, 3, "3");
+  row("BoundaryOffset", 8, -1, 3, "8");
+  row("BoundaryOffset", 8, 0, 3, "0");
+  row("BoundaryOffset", 8, 8, 3, "8");
+  row("BoundaryOffset", 8, 9, 3, "none");
+  row("BoundaryOffset", 8, INT_MIN, 3, "none");
+  row("BoundaryOffset", 0, 0, 0, "none");
+  row("IntAddressable", 8, 8, INT_MAX, "yes");
+  row("IntAddressable", 8, 0, INT_MAX, "no");
 }
 
 void BoxAccessibleTest::shouldBringClientOffsetsIntoTheText() {
@@ -322,17 +368,21 @@ void BoxAccessibleTest::shouldAnswerHostileCallsAsALineEdit_data() {
   for (const Sample& sample : Samples()) {
     const qsizetype length = sample.text.size();
     const auto row = [&](const QString& name, Call call, int a, int b, Judge judge) {
-      QTest::addRow("%s: %s", sample.name, qPrintable(name)) << sample.text << int(call) << a << b << int(judge);
+      QTest::addRow("%s: %s", sample.name, qPrintable(name))
+          << sample.text << int(call) << a << b << int(judge);
     };
     for (const HostileCall& hostile : HostileCalls)
-      row(QString::fromLatin1(hostile.name), hostile.call, hostile.a.In(length), hostile.b.In(length), hostile.judge);
-    constexpr std::pair<Call, const char*> boundaryCalls[] = {{TextAt, "at"}, {TextBefore, "before"}, {TextAfter, "after"}};
+      row(QString::fromLatin1(hostile.name), hostile.call, hostile.a.In(length),
+          hostile.b.In(length), hostile.judge);
+    constexpr std::pair<Call, const char*> boundaryCalls[] = {
+        {TextAt, "at"}, {TextBefore, "before"}, {TextAfter, "after"}};
     for (const auto& [call, name] : boundaryCalls) {
       for (const Offset offset : BoundaryOffsets) {
         for (const int type : BoundaryTypes) {
           const int at = offset.In(length);
           const Judge judge = LoopsAtTheEnd(call, type, at, sample.text) ? Nothing : LineEdit;
-          row(QStringLiteral("text %1 %2, boundary %3").arg(QLatin1String(name)).arg(at).arg(type), call, at, type, judge);
+          row(QStringLiteral("text %1 %2, boundary %3").arg(QLatin1String(name)).arg(at).arg(type),
+              call, at, type, judge);
         }
       }
     }
@@ -364,14 +414,18 @@ void BoxAccessibleTest::shouldAnswerHostileCallsAsALineEdit() {
   const qsizetype length = text.size();
   QString expected;
   switch (Judge(judge)) {
-    case LineEdit: expected = Outcome(lineAccessible, Call(call), a, b); break;
+    case LineEdit:
+      expected = Outcome(lineAccessible, Call(call), a, b);
+      break;
     case LineEditClamped: {
       const bool ends = Call(call) != Insert;
       expected = Outcome(lineAccessible, Call(call), int(ClampOffset(a, length)),
                          ends ? int(ClampOffset(b, length)) : b);
       break;
     }
-    case Nothing: expected = NothingDone(boxAccessible, Call(call)); break;
+    case Nothing:
+      expected = NothingDone(boxAccessible, Call(call));
+      break;
   }
   QCOMPARE(Outcome(boxAccessible, Call(call), a, b), expected);
 }

@@ -61,7 +61,8 @@ void BoxDragRaceTest::shouldRemoveNothingStaleAfterADrag() {
   target.show();
   QVERIFY(QTest::qWaitForWindowExposed(&target));
   bool inside = false;
-  // Run inside the drag's loop: change the text, then carry the drag to the target and drop it there.
+  // Run inside the drag's loop: change the text, then carry the drag to the target and drop it
+  // there.
   QTimer::singleShot(0, box, [&] {
     inside = true;
     if (!changedTo.isNull()) box->setText(changedTo);

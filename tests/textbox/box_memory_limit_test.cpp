@@ -38,13 +38,16 @@ void BoxMemoryLimitTest::shouldFailAsAWholeOutOfMemory() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 #ifdef __SANITIZE_ADDRESS__
-  if (!underASanCap) QSKIP("AddressSanitizer's cap on one allocation cannot fail a copy of part of the text");
+  if (!underASanCap)
+    QSKIP("AddressSanitizer's cap on one allocation cannot fail a copy of part of the text");
   // Above the 64 MB that a 40 MB text takes once grown by its step, below
   // the 80 MB of the two texts together.
   const qsizetype megabytes = LimitedSize * qsizetype(sizeof(QChar)) * 9 / 5 >> 20;
-  const QString cap = QStringLiteral("allocator_may_return_null=1:max_allocation_size_mb=%1").arg(megabytes);
+  const QString cap =
+      QStringLiteral("allocator_may_return_null=1:max_allocation_size_mb=%1").arg(megabytes);
   const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
-  environment.insert(QStringLiteral("ASAN_OPTIONS"), options.isEmpty() ? cap : options + u':' + cap);
+  environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                     options.isEmpty() ? cap : options + u':' + cap);
 #else
   Q_UNUSED(underASanCap);
 #endif
@@ -55,7 +58,8 @@ void BoxMemoryLimitTest::shouldFailAsAWholeOutOfMemory() {
   QVERIFY(child.waitForFinished(120000));
   QCOMPARE(child.exitStatus(), QProcess::NormalExit);
   QCOMPARE(child.exitCode(), 0);
-  QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(), Kept(1, true, true, true, true));
+  QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(),
+           Kept(1, true, true, true, true));
 }
 
 }  // namespace pondrel

@@ -5,6 +5,9 @@
 // uses; beside AddressSanitizer, whose shadow memory no RLIMIT_AS admits,
 // the test sets its allocator's cap on a single allocation instead.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -12,8 +15,6 @@
 #include <QWidget>
 #include <cstdio>
 #include <fstream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "memory_limit_case.h"
 #include "text_box.h"
