@@ -10,17 +10,32 @@
 
 namespace pondrel {
 
-// A move takes the text from here unless the box itself took it in (its drop moved it).
+// A move takes the text from here unless the box itself took it in (its drop
+// moved it). The drag's own event loop may change the text under it (a
+// client of the accessibility bus, the program itself), or close the box:
+// then the dragged range means nothing any more, and the drop target keeps a
+// copy.
 void DragAndDrop::Start() {
-  auto* mime = new QMimeData;
-  mime->setText(line_.SelectedText());
   auto* drag = new QDrag(&box_);
-  drag->setMimeData(mime);
+  bool copied = false;
+  line_.Fallible([&] {
+    auto* mime = new QMimeData;
+    drag->setMimeData(mime);
+    mime->setText(line_.SelectedText());
+    copied = true;
+  });
+  if (!copied) return drag->deleteLater();
   drag_ = drag;
   const qsizetype from = line_.SelectionFrom();
   const qsizetype length = line_.SelectionTo() - from;
+  const QPointer<QWidget> box = &box_;
+  bool changed = false;
+  const QMetaObject::Connection watch =
+      QObject::connect(&line_, &LineControl::textReplaced, &line_, [&changed] { changed = true; });
   const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
-  if (action == Qt::MoveAction && drag_ && drag_->target() != &box_)
+  if (!box) return;
+  QObject::disconnect(watch);
+  if (action == Qt::MoveAction && !changed && drag_ && drag_->target() != &box_)
     line_.Edit(from, length, {}, LineControl::Kind::Other);
 }
 
@@ -46,11 +61,17 @@ void DragAndDrop::Drop(QDropEvent& event) {
   const QMimeData* mime = event.mimeData();
   if (!mime->hasText()) return event.ignore();
   const qsizetype at = view_.IndexAt(event.position().toPoint());
-  event.acceptProposedAction();
   // The box's own drag, told by its source or, where a platform gives none, by its data.
   const bool own = event.source() == &box_ || (drag_ && mime == drag_->mimeData());
-  if (own && event.dropAction() == Qt::MoveAction) return line_.MoveSelectionTo(at);
-  line_.InsertSelected(at, mime->text());
+  bool taken = false;
+  line_.Fallible([&] {
+    if (own && event.dropAction() == Qt::MoveAction)
+      line_.MoveSelectionTo(at);
+    else
+      line_.InsertSelected(at, mime->text());
+    taken = true;
+  });
+  if (taken) event.acceptProposedAction();
 }
 
 }  // namespace pondrel

@@ -77,7 +77,9 @@ void LineControl::ApplyHistory(const TextEdit& edit, bool forward) {
 }
 
 // Every change of the text passes here. A whole text replaced is shared with
-// the caller (and so with the undo history), never copied.
+// the caller (and so with the undo history), never copied. Each way allocates
+// all it needs before it changes the text, so that when the memory runs out
+// the text is as it was.
 void LineControl::Replace(qsizetype position, const QString& removed, const QString& inserted,
                           qsizetype cursor) {
   const qsizetype tail = Length() - position - removed.size();
@@ -85,11 +87,16 @@ void LineControl::Replace(qsizetype position, const QString& removed, const QStr
     text_ = inserted;
   } else if (position < tail) {
     // Nearer the start, the head moves instead of the tail: a QString drops
-    // characters at its front and takes new ones there without moving the rest.
+    // characters at its front and takes new ones there without moving the
+    // rest. Room for the growth is made at the front first, so the last
+    // step takes no memory.
     const QString head = text_.left(position) + inserted;
-    text_.remove(0, position + removed.size());
+    const qsizetype growth = std::max<qsizetype>(0, inserted.size() - removed.size());
+    if (growth > 0) text_.prepend(QString(growth, QChar()));
+    text_.remove(0, growth + position + removed.size());
     text_.prepend(head);
   } else {
+    // QString::replace grows the text to its new size before it moves anything.
     text_.replace(position, removed.size(), inserted);
   }
   const qsizetype oldAnchor = anchor_;
@@ -119,20 +126,29 @@ void LineControl::MoveSelectionTo(qsizetype position) {
   Select(placed, placed + moved.size());
 }
 
-void LineControl::Copy(QClipboard::Mode mode) const {
-  if (HasSelection()) Clipboard()->setText(SelectedText(), mode);
+QString LineControl::OutOfMemory() {
+  return QStringLiteral("Not enough memory for that; the text is as it was.");
 }
 
+void LineControl::Copy(QClipboard::Mode mode) {
+  if (HasSelection()) Fallible([&] { Clipboard()->setText(SelectedText(), mode); });
+}
+
+// The selection goes only once it is on the clipboard.
 void LineControl::Cut() {
   if (!HasSelection()) return;
-  Copy();
-  Delete();
+  Fallible([&] {
+    Clipboard()->setText(SelectedText());
+    Delete();
+  });
 }
 
 // An empty clipboard still takes the selection away, as in a line edit.
 void LineControl::Paste(QClipboard::Mode mode) {
-  const QString pasted = Clipboard()->text(mode);
-  if (!pasted.isEmpty() || HasSelection()) Insert(pasted);
+  Fallible([&] {
+    const QString pasted = Clipboard()->text(mode);
+    if (!pasted.isEmpty() || HasSelection()) Insert(pasted);
+  });
 }
 
 void LineControl::Select(qsizetype anchor, qsizetype cursor) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <algorithm>
+#include <new>
 
 #include "edit_history.h"
 #include "paragraph_direction.h"
@@ -64,9 +65,23 @@ class LineControl : public QObject {
   // Moves the selected text to `position` as one step, and keeps it selected.
   void MoveSelectionTo(qsizetype position);
 
-  void Copy(QClipboard::Mode mode = QClipboard::Clipboard) const;
+  void Copy(QClipboard::Mode mode = QClipboard::Clipboard);
   void Cut();
   void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+
+  // Runs `operation`, which brings in or copies out a text of any size: when
+  // there is not the memory for it, it is not done, the text, the cursor and
+  // the history stay as they were, and refused() says so. Every change of
+  // the text allocates before it changes anything, so nothing is half done.
+  template <typename Operation>
+  void Fallible(Operation&& operation) {
+    try {
+      operation();
+    } catch (const std::bad_alloc&) {
+      emit refused(OutOfMemory());
+    }
+  }
+  static QString OutOfMemory();
 
   // Selects from `anchor` to `cursor`, each brought to a character start.
   void Select(qsizetype anchor, qsizetype cursor);
@@ -113,6 +128,8 @@ class LineControl : public QObject {
   void selectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   // An edit, an undo or a redo changed the text, after textReplaced; SetText is no edit.
   void textEdited();
+  // An operation was not done, for `reason`; the text is as it was.
+  void refused(const QString& reason);
 
  private:
   void Replace(qsizetype position, const QString& removed, const QString& inserted,

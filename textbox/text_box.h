@@ -39,6 +39,9 @@ class TextBox : public QWidget {
   bool isUndoAvailable() const { return line_.CanUndo(); }
   bool isRedoAvailable() const { return line_.CanRedo(); }
 
+  // Why an operation that ran out of memory was not done.
+  static QString OutOfMemory() { return LineControl::OutOfMemory(); }
+
   // The entries of the context menu, enabled as a line edit enables them.
   QMenu* createStandardContextMenu();
   // Where the cursor is drawn, in the box's coordinates.
@@ -62,7 +65,7 @@ class TextBox : public QWidget {
   // Empties the box as one undoable step.
   void clear() { line_.Clear(); }
   void selectAll() { line_.SelectAll(); }
-  void copy() const { line_.Copy(); }
+  void copy() { line_.Copy(); }
   void cut() { line_.Cut(); }
   void paste() { line_.Paste(); }
   void undo() { line_.Undo(); }
@@ -73,6 +76,9 @@ class TextBox : public QWidget {
   void textEdited(const QString& text);
   void cursorPositionChanged(int oldPosition, int newPosition);
   void selectionChanged();
+  // A paste, a drop, a copy or a cut was not done, for `reason`; the text,
+  // the cursor and the history are as they were.
+  void refused(const QString& reason);
 
  protected:
   bool event(QEvent* event) override;

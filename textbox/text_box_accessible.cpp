@@ -1,8 +1,11 @@
 #include "text_box_accessible.h"
 
 #include <QAccessibleWidget>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "client_offsets.h"
 #include "text_boundaries.h"
 #include "text_box.h"
 
@@ -36,25 +39,33 @@ class TextBoxAccessible : public QAccessibleWidget,
     return state;
   }
 
-  // The text interface.
+  // The text interface. Every offset a client sends goes through
+  // client_offsets.h first; a line edit answers the same calls alike.
   void selection(int index, int* start, int* end) const override {
-    const bool has = index == 0 && Box()->hasSelectedText();
-    *start = has ? Box()->selectionStart() : 0;
-    *end = has ? Box()->selectionEnd() : 0;
+    *start = *end = 0;
+    if (index != 0) return;
+    *start = Box()->selectionStart();
+    *end = Box()->selectionEnd();
   }
   int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
   void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int index) override {
     if (index == 0) Box()->deselect();
   }
+  // From `start`, which must be in the text, to `end`, brought into it.
   void setSelection(int index, int start, int end) override {
-    if (index == 0) Box()->setSelection(start, end - start);
+    const qsizetype length = Length();
+    if (index != 0 || start < 0 || start > length) return;
+    Box()->setSelection(start, int(ClampOffset(end, length) - start));
   }
   int cursorPosition() const override { return Box()->cursorPosition(); }
-  void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
+  void setCursorPosition(int position) override {
+    if (const std::optional<qsizetype> at = CursorTarget(position, Length()))
+      Box()->setCursorPosition(int(*at));
+  }
   QString text(int start, int end) const override {
-    if (start < 0 || end > characterCount() || start > end) return {};
-    return Box()->text().mid(start, end - start);
+    const std::optional<TextSpan> span = ClampSpan(start, end, Length());
+    return span ? Box()->text().mid(span->from, span->to - span->from) : QString();
   }
   int characterCount() const override { return int(Box()->text().size()); }
   QRect characterRect(int offset) const override {
@@ -65,7 +76,11 @@ class TextBoxAccessible : public QAccessibleWidget,
     const QPoint local = Box()->mapFromGlobal(point);
     return Box()->rect().contains(local) ? Box()->cursorPositionAt(local) : -1;
   }
-  void scrollToSubstring(int start, int) override { Box()->setCursorPosition(start); }
+  // As a line edit: to the end, then to the start, so the start is in view.
+  void scrollToSubstring(int start, int end) override {
+    setCursorPosition(end);
+    setCursorPosition(start);
+  }
   // The text has one look, so one run of no attributes covers all of it; a
   // reader that reads a line run by run must not lose characters to empty runs.
   QString attributes(int, int* start, int* end) const override {
@@ -76,49 +91,61 @@ class TextBoxAccessible : public QAccessibleWidget,
 
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                        int* end) const override {
-    if (!Valid(offset, start, end)) return {};
-    return Answer(SegmentAt(offset, type), start, end);
+    const std::optional<qsizetype> at = Offset(offset);
+    return at ? Answer(SegmentAt(*at, type), start, end) : NoItem(start, end);
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                            int* end) const override {
-    if (!Valid(offset, start, end)) return {};
-    const qsizetype at = SegmentAt(offset, type).first;
-    return at > 0 ? Answer(SegmentAt(at - 1, type), start, end) : Answer({0, 0}, start, end);
+    const std::optional<qsizetype> at = Offset(offset);
+    if (!at) return NoItem(start, end);
+    const qsizetype from = SegmentAt(*at, type).first;
+    return from > 0 ? Answer(SegmentAt(from - 1, type), start, end) : NoItem(start, end);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                           int* end) const override {
-    if (!Valid(offset, start, end)) return {};
-    const qsizetype after = SegmentAt(offset, type).second;
-    const qsizetype count = characterCount();
-    return after < count ? Answer(SegmentAt(after, type), start, end)
-                         : Answer({count, count}, start, end);
+    const std::optional<qsizetype> at = Offset(offset);
+    if (!at) return NoItem(start, end);
+    const qsizetype to = SegmentAt(*at, type).second;
+    return to < Length() ? Answer(SegmentAt(to, type), start, end) : NoItem(start, end);
   }
 
   // The editable text interface.
   void deleteText(int start, int end) override { replaceText(start, end, {}); }
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  // A range that starts after its end changes nothing, nor one that would
+  // take the text past what an int offset reaches: Qt's bridge pads an
+  // InsertText to the length its client names, up to INT_MAX characters.
   void replaceText(int start, int end, const QString& text) override {
-    Box()->setSelection(start, end - start);
+    const std::optional<TextSpan> span = ClampSpan(start, end, Length());
+    if (!span || !IntAddressable(*span, Length(), text.size())) return;
+    Box()->setSelection(int(span->from), int(span->to - span->from));
     Box()->insert(text);
   }
 
  private:
   TextBox* Box() const { return static_cast<TextBox*>(widget()); }
-
-  bool Valid(int offset, int* start, int* end) const {
-    if (offset >= 0 && offset <= characterCount()) return true;
-    *start = *end = -1;
-    return false;
+  qsizetype Length() const { return Box()->text().size(); }
+  std::optional<qsizetype> Offset(int offset) const {
+    return BoundaryOffset(offset, Box()->cursorPosition(), Length());
   }
 
+  static QString NoItem(int* start, int* end) {
+    *start = *end = -1;
+    return {};
+  }
+
+  // An empty segment is no item: the end of the text for a character or a word.
   QString Answer(Segment segment, int* start, int* end) const {
+    if (segment.first == segment.second) return NoItem(start, end);
     *start = int(segment.first);
     *end = int(segment.second);
     return Box()->text().mid(segment.first, segment.second - segment.first);
   }
 
-  // The character, word or sentence around `offset`; the single line is
-  // also the paragraph and the whole text.
+  // The character, word or sentence around `offset`, from one edge of an
+  // item to the next, as Qt finds them: a word's edges are where a word
+  // starts or ends, so blanks and emoji go with the word before them. The
+  // single line is also the paragraph and the whole text.
   Segment SegmentAt(qsizetype offset, QAccessible::TextBoundaryType type) const {
     const QString text = Box()->text();
     QTextBoundaryFinder::BoundaryType finder = QTextBoundaryFinder::Grapheme;
@@ -137,9 +164,21 @@ class TextBoxAccessible : public QAccessibleWidget,
       case QAccessible::NoBoundary:
         return {0, text.size()};
     }
-    if (offset >= text.size()) return {text.size(), text.size()};
-    const qsizetype end = NextBoundary(text, offset, finder);
-    return {PreviousBoundary(text, end, finder), end};
+    const QTextBoundaryFinder::BoundaryReasons edges =
+        QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+    const qsizetype end =
+        offset < text.size() ? NextBoundary(text, offset, finder, edges) : text.size();
+    if (offset >= text.size() && EndsAnItem(text, finder)) return {end, end};
+    return {PreviousBoundary(text, end, finder, edges), end};
+  }
+
+  // Whether the text's end is an item's edge, told from its last characters.
+  static bool EndsAnItem(const QString& text, QTextBoundaryFinder::BoundaryType type) {
+    const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, text.size() - 64));
+    QTextBoundaryFinder finder(type, QStringView(text).sliced(from));
+    finder.toEnd();
+    return finder.boundaryReasons() &
+           (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
   }
 };
 

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPalette>
 #include <QShortcut>
+#include <new>
 
 #include "conversion.h"
 #include "tables/form_builder.h"
@@ -49,6 +51,7 @@ FormWindow::FormWindow(WindowHost& host, const WindowLayout& layout) : host_(hos
   box_ = built.textBox;
   firstFocus_ = built.firstFocus;
   announcer_ = new Announcer(this);
+  if (box_) connect(box_, &TextBox::refused, this, &FormWindow::TellRefusal);
   // On Linux Qt's menu bar does not answer F10 by itself, and the menus have
   // no access keys; F10 is the one way to them from the keyboard.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -113,7 +116,22 @@ void FormWindow::Convert(const Conversion& entry) {
   // The text is read where it stands, as UTF-16, only as far as its number reaches.
   const QString text = box_->text();
   const std::u16string_view value(QStringView(text).utf16(), size_t(text.size()));
-  if (const auto result = ApplyConversion(value, entry)) WriteBox(QString::fromStdString(*result));
+  // A result too big for the memory left is no result; the box keeps its text.
+  try {
+    if (const auto result = ApplyConversion(value, entry))
+      WriteBox(QString::fromStdString(*result));
+  } catch (const std::bad_alloc&) {
+    TellRefusal(TextBox::OutOfMemory());
+  }
+}
+
+// Told, not asked: the window goes on whether or not the message is read.
+void FormWindow::TellRefusal(const QString& reason) {
+  auto* message =
+      new QMessageBox(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
+  message->setObjectName(QStringLiteral("refusal"));
+  message->setAttribute(Qt::WA_DeleteOnClose);
+  message->open();
 }
 
 // Replacing the whole text as one insertion is one step of the box's undo

@@ -65,6 +65,7 @@ class FormWindow : public QMainWindow, public ClickTarget {
   void CopyBox();
   void TellBox();
   void TellEdit();
+  void TellRefusal(const QString& reason);
 
   WindowHost& host_;
   FormId id_;
