@@ -25,6 +25,7 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   connect(&line_, &LineControl::textReplaced, this, &TextBox::TextReplaced);
   connect(&line_, &LineControl::selectionSet, this, &TextBox::SelectionSet);
   connect(&line_, &LineControl::textEdited, this, [this] { emit textEdited(line_.Text()); });
+  connect(&line_, &LineControl::refused, this, &TextBox::refused);
   view_.Relayout();
 }
 

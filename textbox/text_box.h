@@ -38,6 +38,10 @@ class TextBox : public QWidget {
   void del() { line_.Delete(); }
   bool isUndoAvailable() const { return line_.CanUndo(); }
   bool isRedoAvailable() const { return line_.CanRedo(); }
+  // The longest text the box takes, LineControl::MaxLength unless lowered; a
+  // change past it is refused whole and told by `refused`.
+  qsizetype lengthLimit() const { return line_.LengthLimit(); }
+  void setLengthLimit(qsizetype limit) { line_.SetLengthLimit(limit); }
 
   // The entries of the context menu, enabled as a line edit enables them.
   QMenu* createStandardContextMenu();
@@ -73,6 +77,8 @@ class TextBox : public QWidget {
   void textEdited(const QString& text);
   void cursorPositionChanged(int oldPosition, int newPosition);
   void selectionChanged();
+  // A change was refused, as the text would have passed the length limit.
+  void refused(const QString& reason);
 
  protected:
   bool event(QEvent* event) override;

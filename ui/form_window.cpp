@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QShortcut>
 
 #include "conversion.h"
@@ -35,6 +36,7 @@ FormWindow::FormWindow(Shell& shell, const WindowLayout& layout) : shell_(shell)
   const FormBuilder::Result built = FormBuilder(*this, layout).Build();
   box_ = built.textBox;
   firstFocus_ = built.firstFocus;
+  if (box_) connect(box_, &TextBox::refused, this, &FormWindow::TellRefusal);
   // On Linux Qt's menu bar does not answer F10 by itself, and the menus have
   // no access keys; F10 is the one way to them from the keyboard.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -120,6 +122,14 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 void FormWindow::CopyBox() {
   if (box_->hasFocus()) return box_->copy();
   QGuiApplication::clipboard()->setText(box_->text());
+}
+
+// Opened, not run: the refusal may come in the middle of a drop or a paste,
+// which a nested event loop must not interrupt.
+void FormWindow::TellRefusal(const QString& reason) {
+  auto* message = new QMessageBox(QMessageBox::Information, windowTitle(), reason, QMessageBox::Ok, this);
+  message->setAttribute(Qt::WA_DeleteOnClose);
+  message->open();
 }
 
 // With its first entry highlighted, as the menu bar opens the next one on Right.

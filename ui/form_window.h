@@ -49,6 +49,7 @@ class FormWindow : public QMainWindow {
   void OpenFirstMenu();
   bool PerformEditKey(const QKeyEvent& event);
   void CopyBox();
+  void TellRefusal(const QString& reason);
 
   Shell& shell_;
   FormId id_;
