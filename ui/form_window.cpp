@@ -125,11 +125,13 @@ void FormWindow::CopyBox() {
 }
 
 // Opened, not run: the refusal may come in the middle of a drop or a paste,
-// which a nested event loop must not interrupt.
+// which a nested event loop must not interrupt. One message at a time,
+// however many keys meet the limit while it is open.
 void FormWindow::TellRefusal(const QString& reason) {
-  auto* message = new QMessageBox(QMessageBox::Information, windowTitle(), reason, QMessageBox::Ok, this);
-  message->setAttribute(Qt::WA_DeleteOnClose);
-  message->open();
+  if (refusal_) return;
+  refusal_ = new QMessageBox(QMessageBox::Information, windowTitle(), reason, QMessageBox::Ok, this);
+  refusal_->setAttribute(Qt::WA_DeleteOnClose);
+  refusal_->open();
 }
 
 // With its first entry highlighted, as the menu bar opens the next one on Right.

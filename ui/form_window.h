@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "form_id.h"
 #include "layout.h"
 
 class QKeyEvent;
+class QMessageBox;
 
 namespace pondrel {
 
@@ -55,6 +57,7 @@ class FormWindow : public QMainWindow {
   FormId id_;
   TextBox* box_ = nullptr;
   QWidget* firstFocus_ = nullptr;
+  QPointer<QMessageBox> refusal_;
 };
 
 }  // namespace pondrel

@@ -244,7 +244,8 @@ void EditingTest::shouldCopyTheWholeBoxFromAControl() {
   QCOMPARE(box->text(), click.isEmpty() ? typed : box->text());
 }
 
-// The box's own limit lowered, so that a short paste passes it.
+// The box's own limit lowered, so that a short paste passes it; a second
+// refusal while the message is open adds no other.
 void EditingTest::shouldTellWhyTheBoxRefusedAText() {
   FormWindow* window = OpenAndType(*shell_, Form1, "12");
   QVERIFY(window);
@@ -252,6 +253,7 @@ void EditingTest::shouldTellWhyTheBoxRefusedAText() {
   box->setLengthLimit(3);
   QGuiApplication::clipboard()->setText(QStringLiteral("345"));
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  box->paste();
   QCOMPARE(box->text(), "12");
   const QList<QMessageBox*> messages = window->findChildren<QMessageBox*>();
   QCOMPARE(messages.size(), 1);
