@@ -12,7 +12,7 @@
 // Run: build/release/bench/box_bench CHARACTERS
 // Prints: characters, then long and short medians of key at the end, key at
 // the start and click (us), idle CPU (%), long and short conversion (ms),
-// RSS before, steady and peak (MB), the first key after the paste (us), and
+// RSS before, steady and peak (MB), the median first key after a paste (us), and
 // the memory held before the chain and after each of its five steps (MB).
 // Run: build/release/bench/box_bench rounds ROUNDS CHARACTERS
 // Prints, every ten rounds of paste, convert, undo, redo, Clear and undo, the
@@ -141,14 +141,20 @@ struct Chain {
 };
 
 // The first key is timed with the clipboard still holding the pasted text,
-// as after a real paste; undone and made again once the clipboard is cleared,
-// so that the memory after each step is the box's own, not the clipboard's.
+// as after a real paste, on five fresh pastes for a median; the last is
+// undone and made again once the clipboard is cleared, so that the memory
+// after each step is the box's own, not the clipboard's.
 Chain RunChain(TextBox* box, QAbstractButton* convert, qsizetype characters) {
   Chain chain;
   box->setText(QString());
   chain.before = LiveMegabytes();
-  Paste(box, Digits(characters));
-  chain.firstKey = Microseconds([box] { QTest::keyClick(box, Qt::Key_5); });
+  std::vector<double> firstKeys;
+  for (int paste = 0; paste < 5; ++paste) {
+    box->setText(QString());
+    Paste(box, Digits(characters));
+    firstKeys.push_back(Microseconds([box] { QTest::keyClick(box, Qt::Key_5); }));
+  }
+  chain.firstKey = Median(firstKeys);
   Press(box, Qt::Key_Z, Qt::ControlModifier);
   QGuiApplication::clipboard()->clear();
   Settle();
