@@ -13,12 +13,16 @@ constexpr qsizetype SurroundingReach = 1024;
 
 QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
+// What a text that comes in gets at either end to grow into: 64 Ki characters
+// typed at the start or the end of a long paste copy nothing. Past that, a
+// QString's own growth takes over, which is constant per character on average.
+constexpr qsizetype Room = qsizetype(1) << 16;
+
 // A copy that shares with no one, with room to grow at both ends. A text that
 // the clipboard's data shares would be copied whole by the first key typed
 // into it, and one with no room at its front by the first key at its start.
-// The room costs address space only: no page of it is touched until used.
 QString OwnCopy(const QString& text) {
-  const qsizetype room = text.size() / 2 + 16;
+  const qsizetype room = std::min(text.size(), Room);
   QString own;
   own.reserve(room + text.size() + room);
   own.resize(room + text.size());  // leaves the new characters as they are, untouched
