@@ -18,6 +18,10 @@
 // Prints, every ten rounds of paste, convert, undo, redo, Clear and undo, the
 // round, the memory held and what the history budget and the text allow (MB).
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -27,9 +31,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 #include "edit_history.h"
@@ -114,7 +115,9 @@ struct Costs {
 
 // The timed events of one round on what the box holds, its cursor at the end.
 void TimeRound(TextBox* box, QAbstractButton* convert, Costs& costs, int round) {
-  const auto key = [box](Qt::Key which) { return Microseconds([=] { QTest::keyClick(box, which); }); };
+  const auto key = [box](Qt::Key which) {
+    return Microseconds([=] { QTest::keyClick(box, which); });
+  };
   costs.keyAtEnd.push_back(key(Qt::Key_5));
   costs.keyAtEnd.push_back(key(Qt::Key_Backspace));
   QTest::keyClick(box, Qt::Key_Home);
@@ -135,8 +138,8 @@ void Press(TextBox* box, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
 }
 
 struct Chain {
-  double firstKey = 0;  // us
-  double before = 0;    // MB, with the box empty
+  double firstKey = 0;   // us
+  double before = 0;     // MB, with the box empty
   double after[5] = {};  // MB, after paste, key, conversion, undo, redo
 };
 
@@ -186,7 +189,8 @@ void RunRounds(TextBox* box, QAbstractButton* convert, QAbstractButton* clear, i
     Press(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::mouseClick(clear, Qt::LeftButton);
     Press(box, Qt::Key_Z, Qt::ControlModifier);
-    if (round % 10 == 0) std::printf("%5d %9.1f %10.1f\n", round, LiveMegabytes(), before + allowed);
+    if (round % 10 == 0)
+      std::printf("%5d %9.1f %10.1f\n", round, LiveMegabytes(), before + allowed);
   }
 }
 
@@ -246,11 +250,13 @@ int main(int argc, char** argv) {
   const double peak = PeakMegabytes();
   texts[0] = QString();
   const Chain chain = RunChain(box, convert, characters);
-  std::printf("%lld %.1f %.1f %.1f %.1f %.1f %.1f %.2f %.2f %.2f %.3f %.3f %.3f %.1f %.3f %.3f %.3f %.3f %.3f %.3f\n",
-              static_cast<long long>(characters), Median(costs[0].keyAtEnd), Median(costs[1].keyAtEnd),
-              Median(costs[0].keyAtStart), Median(costs[1].keyAtStart), Median(costs[0].click),
-              Median(costs[1].click), idle, Median(costs[0].conversion) / 1e3,
-              Median(costs[1].conversion) / 1e3, before, steady, peak, chain.firstKey, chain.before,
-              chain.after[0], chain.after[1], chain.after[2], chain.after[3], chain.after[4]);
+  std::printf(
+      "%lld %.1f %.1f %.1f %.1f %.1f %.1f %.2f %.2f %.2f %.3f %.3f %.3f %.1f %.3f %.3f %.3f %.3f "
+      "%.3f %.3f\n",
+      static_cast<long long>(characters), Median(costs[0].keyAtEnd), Median(costs[1].keyAtEnd),
+      Median(costs[0].keyAtStart), Median(costs[1].keyAtStart), Median(costs[0].click),
+      Median(costs[1].click), idle, Median(costs[0].conversion) / 1e3,
+      Median(costs[1].conversion) / 1e3, before, steady, peak, chain.firstKey, chain.before,
+      chain.after[0], chain.after[1], chain.after[2], chain.after[3], chain.after[4]);
   return 0;
 }

@@ -19,7 +19,8 @@ void EditHistory::Record(qsizetype position, QString removed, qsizetype inserted
 
 // Typing goes on where the last typed character ended; Backspace eats
 // backward from where it last stopped, Delete forward from the same place.
-bool EditHistory::Merge(qsizetype position, const QString& removed, qsizetype insertedLength, Kind kind) {
+bool EditHistory::Merge(qsizetype position, const QString& removed, qsizetype insertedLength,
+                        Kind kind) {
   if (kind != lastKind_ || kind == Kind::Other) return false;
   Entry& last = entries_.back();
   switch (kind) {

@@ -42,7 +42,8 @@ void LineControl::SetText(const QString& text) {
 void LineControl::Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind) {
   if (length == 0 && inserted.isEmpty()) return;
   if (!Fits(length, inserted.size())) return;
-  history_.Record(position, Replace(position, length, inserted, position + inserted.size()), inserted.size(), kind);
+  history_.Record(position, Replace(position, length, inserted, position + inserted.size()),
+                  inserted.size(), kind);
   emit textEdited();
 }
 
@@ -82,12 +83,16 @@ void LineControl::EraseForward(qsizetype to, Kind kind) {
 }
 
 void LineControl::Undo() {
-  if (history_.Undo([this](qsizetype at, qsizetype length, const QString& text) { return Restore(at, length, text); }))
+  if (history_.Undo([this](qsizetype at, qsizetype length, const QString& text) {
+        return Restore(at, length, text);
+      }))
     emit textEdited();
 }
 
 void LineControl::Redo() {
-  if (history_.Redo([this](qsizetype at, qsizetype length, const QString& text) { return Restore(at, length, text); }))
+  if (history_.Redo([this](qsizetype at, qsizetype length, const QString& text) {
+        return Restore(at, length, text);
+      }))
     emit textEdited();
 }
 
@@ -99,7 +104,8 @@ QString LineControl::Restore(qsizetype position, qsizetype length, const QString
 // Every change of the text passes here, and hands back the characters it took
 // out. A whole text replaced is moved out, never copied, and the new one is
 // shared with the caller, whose copy ends with the call.
-QString LineControl::Replace(qsizetype position, qsizetype length, const QString& inserted, qsizetype cursor) {
+QString LineControl::Replace(qsizetype position, qsizetype length, const QString& inserted,
+                             qsizetype cursor) {
   const QString in = inserted;  // `inserted` may be the text itself
   const qsizetype tail = Length() - position - length;
   QString removed;
@@ -137,7 +143,8 @@ void LineControl::MoveSelectionTo(qsizetype position) {
   const QString moved = text_.mid(from, to - from);
   const qsizetype start = std::min(from, position);
   const qsizetype end = std::max(to, position);
-  const QString passed = position < from ? text_.mid(position, from - position) : text_.mid(to, position - to);
+  const QString passed =
+      position < from ? text_.mid(position, from - position) : text_.mid(to, position - to);
   Edit(start, end - start, position < from ? moved + passed : passed + moved, Kind::Other);
   const qsizetype placed = position < from ? position : position - moved.size();
   Select(placed, placed + moved.size());
@@ -196,7 +203,8 @@ qsizetype LineControl::NextWord(qsizetype position) const {
   return NextBoundary(text_, position, QTextBoundaryFinder::Word, QTextBoundaryFinder::StartOfItem);
 }
 qsizetype LineControl::PreviousWord(qsizetype position) const {
-  return PreviousBoundary(text_, position, QTextBoundaryFinder::Word, QTextBoundaryFinder::StartOfItem);
+  return PreviousBoundary(text_, position, QTextBoundaryFinder::Word,
+                          QTextBoundaryFinder::StartOfItem);
 }
 
 qsizetype LineControl::SurroundingStart() const {

@@ -38,7 +38,9 @@ class LineControl : public QObject {
   bool HasSelection() const { return anchor_ != cursor_; }
   qsizetype SelectionFrom() const { return std::min(anchor_, cursor_); }
   qsizetype SelectionTo() const { return std::max(anchor_, cursor_); }
-  QString SelectedText() const { return text_.mid(SelectionFrom(), SelectionTo() - SelectionFrom()); }
+  QString SelectedText() const {
+    return text_.mid(SelectionFrom(), SelectionTo() - SelectionFrom());
+  }
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
   // The characters the undo history holds, with what its steps cost beside them.
@@ -46,8 +48,11 @@ class LineControl : public QObject {
   qsizetype HistorySteps() const { return history_.Steps(); }
   void SetHistoryBudget(qsizetype characters) { history_.SetBudget(characters); }
   qsizetype LengthLimit() const { return lengthLimit_; }
-  // Lowers the limit below MaxLength, as a test does to reach it; it is never raised past MaxLength.
-  void SetLengthLimit(qsizetype limit) { lengthLimit_ = std::clamp<qsizetype>(limit, 0, MaxLength); }
+  // Lowers the limit below MaxLength, as a test does to reach it; it is never raised past
+  // MaxLength.
+  void SetLengthLimit(qsizetype limit) {
+    lengthLimit_ = std::clamp<qsizetype>(limit, 0, MaxLength);
+  }
 
   // Replaces the text and forgets the history; the cursor goes to the end.
   // A text past the length limit is refused, and the line keeps its own.
@@ -56,9 +61,13 @@ class LineControl : public QObject {
   // cursor ends after it, and the history records it as `kind`.
   void Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind);
   // Replaces the selection, or inserts at the cursor, as one step.
-  void Insert(const QString& text) { Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Other); }
+  void Insert(const QString& text) {
+    Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Other);
+  }
   // As Insert, but typing: consecutive characters typed undo as one step.
-  void Type(const QString& text) { Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Typing); }
+  void Type(const QString& text) {
+    Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Typing);
+  }
   void Clear();
   void Delete();
   void Backspace();
@@ -79,9 +88,13 @@ class LineControl : public QObject {
 
   // Selects from `anchor` to `cursor`; both must be positions of the text.
   void Select(qsizetype anchor, qsizetype cursor);
-  void MoveCursor(qsizetype position, bool select) { Select(select ? anchor_ : position, position); }
+  void MoveCursor(qsizetype position, bool select) {
+    Select(select ? anchor_ : position, position);
+  }
   // As a line edit's: out-of-range values are brought into the text.
-  void SetCursorPosition(qsizetype position) { MoveCursor(std::clamp<qsizetype>(position, 0, Length()), false); }
+  void SetCursorPosition(qsizetype position) {
+    MoveCursor(std::clamp<qsizetype>(position, 0, Length()), false);
+  }
   void SetSelection(qsizetype start, qsizetype length);
   void SelectAll() { Select(0, Length()); }
   void Deselect() { Select(cursor_, cursor_); }
@@ -100,8 +113,8 @@ class LineControl : public QObject {
  signals:
   // The text changed: `removed` at `position` became `inserted`, and the cursor
   // and the anchor moved from `oldAnchor`, `oldCursor`.
-  void textReplaced(qsizetype position, const QString& removed, const QString& inserted, qsizetype oldAnchor,
-                    qsizetype oldCursor);
+  void textReplaced(qsizetype position, const QString& removed, const QString& inserted,
+                    qsizetype oldAnchor, qsizetype oldCursor);
   // The cursor and the anchor were set, perhaps to where they were, with the text unchanged.
   void selectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   // An edit, an undo or a redo changed the text, after textReplaced; SetText is no edit.

@@ -71,8 +71,9 @@ void TextBox::TellTextChange(qsizetype position, const QString& removed, const Q
 void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
   const qsizetype cursor = line_.Cursor();
   const bool hadSelection = oldAnchor != oldCursor;
-  const bool selectionMoved = (hadSelection || hasSelectedText()) &&
-                              (std::minmax(oldAnchor, oldCursor) != std::minmax(line_.Anchor(), cursor));
+  const bool selectionMoved =
+      (hadSelection || hasSelectedText()) &&
+      (std::minmax(oldAnchor, oldCursor) != std::minmax(line_.Anchor(), cursor));
   if (cursor != oldCursor) {
     emit cursorPositionChanged(int(oldCursor), int(cursor));
     if (QAccessible::isActive()) {
@@ -89,8 +90,9 @@ void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
     }
   }
   if (hasFocus() && (cursor != oldCursor || selectionMoved))
-    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition | Qt::ImAnchorPosition |
-                                           Qt::ImSurroundingText | Qt::ImCurrentSelection);
+    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition |
+                                           Qt::ImAnchorPosition | Qt::ImSurroundingText |
+                                           Qt::ImCurrentSelection);
   update();
 }
 
@@ -134,7 +136,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 // go of the selection when the focus leaves for another control.
 void TextBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
-  if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
+  if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+       reason == Qt::ShortcutFocusReason) &&
       !hasSelectedText())
     selectAll();
   ShowCursor();
@@ -193,26 +196,42 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
   const qsizetype start = line_.SurroundingStart();
   const qsizetype end = line_.SurroundingEnd();
   const qsizetype cursor = line_.Cursor();
-  const auto relative = [&](qsizetype position) { return int(std::clamp(position, start, end) - start); };
+  const auto relative = [&](qsizetype position) {
+    return int(std::clamp(position, start, end) - start);
+  };
   switch (query) {
-    case Qt::ImEnabled: return isEnabled();
-    case Qt::ImCursorRectangle: return cursorRect();
-    case Qt::ImAnchorRectangle: return cursorRect();
-    case Qt::ImFont: return font();
-    case Qt::ImCursorPosition: return relative(cursor);
-    case Qt::ImAnchorPosition: return relative(line_.Anchor());
-    case Qt::ImAbsolutePosition: return int(cursor);
-    case Qt::ImSurroundingText: return text.mid(start, end - start);
-    case Qt::ImTextBeforeCursor: return text.mid(start, cursor - start);
-    case Qt::ImTextAfterCursor: return text.mid(cursor, end - cursor);
+    case Qt::ImEnabled:
+      return isEnabled();
+    case Qt::ImCursorRectangle:
+      return cursorRect();
+    case Qt::ImAnchorRectangle:
+      return cursorRect();
+    case Qt::ImFont:
+      return font();
+    case Qt::ImCursorPosition:
+      return relative(cursor);
+    case Qt::ImAnchorPosition:
+      return relative(line_.Anchor());
+    case Qt::ImAbsolutePosition:
+      return int(cursor);
+    case Qt::ImSurroundingText:
+      return text.mid(start, end - start);
+    case Qt::ImTextBeforeCursor:
+      return text.mid(start, cursor - start);
+    case Qt::ImTextAfterCursor:
+      return text.mid(cursor, end - cursor);
     case Qt::ImCurrentSelection: {
       const qsizetype from = std::clamp(line_.SelectionFrom(), start, end);
       return text.mid(from, std::clamp(line_.SelectionTo(), start, end) - from);
     }
-    case Qt::ImMaximumTextLength: return QVariant();
-    case Qt::ImReadOnly: return false;
-    case Qt::ImHints: return int(inputMethodHints());
-    default: return QWidget::inputMethodQuery(query);
+    case Qt::ImMaximumTextLength:
+      return QVariant();
+    case Qt::ImReadOnly:
+      return false;
+    case Qt::ImHints:
+      return int(inputMethodHints());
+    default:
+      return QWidget::inputMethodQuery(query);
   }
 }
 

@@ -101,8 +101,8 @@ class TextBox : public QWidget {
   void dropEvent(QDropEvent* event) override { drag_.Drop(*event); }
 
  private:
-  void TextReplaced(qsizetype position, const QString& removed, const QString& inserted, qsizetype oldAnchor,
-                    qsizetype oldCursor);
+  void TextReplaced(qsizetype position, const QString& removed, const QString& inserted,
+                    qsizetype oldAnchor, qsizetype oldCursor);
   void SelectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   void TellTextChange(qsizetype position, const QString& removed, const QString& inserted);
   void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);

@@ -105,10 +105,17 @@ void FormWindow::WriteBox(const QString& text) {
 // are its own.
 bool FormWindow::PerformEditKey(const QKeyEvent& event) {
   switch (EditKeyOf(event)) {
-    case EditKey::None: return false;
-    case EditKey::Undo: box_->undo(); break;
-    case EditKey::Redo: box_->redo(); break;
-    case EditKey::Copy: CopyBox(); break;
+    case EditKey::None:
+      return false;
+    case EditKey::Undo:
+      box_->undo();
+      break;
+    case EditKey::Redo:
+      box_->redo();
+      break;
+    case EditKey::Copy:
+      CopyBox();
+      break;
   }
   return true;
 }
@@ -129,7 +136,8 @@ void FormWindow::CopyBox() {
 // however many keys meet the limit while it is open.
 void FormWindow::TellRefusal(const QString& reason) {
   if (refusal_) return;
-  refusal_ = new QMessageBox(QMessageBox::Information, windowTitle(), reason, QMessageBox::Ok, this);
+  refusal_ =
+      new QMessageBox(QMessageBox::Information, windowTitle(), reason, QMessageBox::Ok, this);
   refusal_->setAttribute(Qt::WA_DeleteOnClose);
   refusal_->open();
 }

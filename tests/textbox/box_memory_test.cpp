@@ -22,7 +22,8 @@ void Bring(TextBox* box, const QString& way, const QString& text) {
   clipboard->setText(text);
   if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
   if (way == u"Ctrl+V") QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  if (way == u"middle click") QTest::mouseClick(box, Qt::MiddleButton, {}, PointBefore(box, int(box->text().size())));
+  if (way == u"middle click")
+    QTest::mouseClick(box, Qt::MiddleButton, {}, PointBefore(box, int(box->text().size())));
   if (way == u"drop") Drop(box, PointBefore(box, 0), PlainText(text).get());
   if (way == u"typed") Press(box, text);
 }
@@ -52,7 +53,8 @@ void BoxMemoryTest::shouldKeepATextThatComesInAsItsOwn_data() {
   QTest::addColumn<QString>("way");
   QTest::newRow("Ctrl+V") << "Ctrl+V";
   QTest::newRow("drop") << "drop";
-  if (QGuiApplication::clipboard()->supportsSelection()) QTest::newRow("middle click") << "middle click";
+  if (QGuiApplication::clipboard()->supportsSelection())
+    QTest::newRow("middle click") << "middle click";
 }
 
 // The box's buffer is not the clipboard's, and the keys after the text at
@@ -78,13 +80,25 @@ void BoxMemoryTest::shouldRefuseATextPastItsLimit_data() {
   QTest::addColumn<QString>("way");
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("refused");
-  QTest::newRow("Ctrl+V past it") << "123456" << "Ctrl+V" << "1234567" << true;
-  QTest::newRow("Ctrl+V to it") << "123456" << "Ctrl+V" << "123456" << false;
-  QTest::newRow("a drop past it") << "123456789" << "drop" << "1234" << true;
-  QTest::newRow("a key past it") << "123456789012" << "typed" << "3" << true;
-  QTest::newRow("a key to it") << "12345678901" << "typed" << "2" << false;
+  QTest::newRow("Ctrl+V past it") << "123456"
+                                  << "Ctrl+V"
+                                  << "1234567" << true;
+  QTest::newRow("Ctrl+V to it") << "123456"
+                                << "Ctrl+V"
+                                << "123456" << false;
+  QTest::newRow("a drop past it") << "123456789"
+                                  << "drop"
+                                  << "1234" << true;
+  QTest::newRow("a key past it") << "123456789012"
+                                 << "typed"
+                                 << "3" << true;
+  QTest::newRow("a key to it") << "12345678901"
+                               << "typed"
+                               << "2" << false;
   if (QGuiApplication::clipboard()->supportsSelection())
-    QTest::newRow("a middle click past it") << "1234567890" << "middle click" << "123" << true;
+    QTest::newRow("a middle click past it") << "1234567890"
+                                            << "middle click"
+                                            << "123" << true;
 }
 
 void BoxMemoryTest::shouldRefuseATextPastItsLimit() {

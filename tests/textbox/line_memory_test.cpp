@@ -66,11 +66,13 @@ void LineMemoryTest::shouldHoldEachCharacterOnce_data() {
   QTest::addColumn<QStringList>("steps");
   QTest::newRow("paste, type, convert, undo, redo")
       << QStringList{"PasteLong", "5", "Convert", "Undo", "Redo", "Undo", "Undo", "Undo", "Redo"};
-  QTest::newRow("a key at the start") << QStringList{"PasteLong", "Home", "5", "Convert", "Undo", "Undo", "Redo"};
+  QTest::newRow("a key at the start")
+      << QStringList{"PasteLong", "Home", "5", "Convert", "Undo", "Undo", "Redo"};
   QTest::newRow("Clear and back") << QStringList{"PasteLong", "Clear", "Undo", "Redo", "Undo"};
   QTest::newRow("a paste over part of the text")
       << QStringList{"12", "Shift+Left", "PasteLong", "Undo", "Redo", "Undo", "Redo"};
-  QTest::newRow("Backspace after a paste") << QStringList{"PasteLong", "Backspace", "Backspace", "Undo", "Redo"};
+  QTest::newRow("Backspace after a paste")
+      << QStringList{"PasteLong", "Backspace", "Backspace", "Undo", "Redo"};
 }
 
 // After every step the text and the history together hold at most the long
@@ -190,20 +192,26 @@ void LineMemoryTest::shouldRefuseATextPastTheLimit_data() {
   QTest::addColumn<int>("anchor");
   QTest::addColumn<int>("cursor");
   // The limit is 10.
-  QTest::newRow("typing to the limit") << QStringList{"123456789"} << "type 0" << false << "1234567890" << 10 << 10;
-  QTest::newRow("typing past it") << QStringList{"1234567890"} << "type 1" << true << "1234567890" << 10 << 10;
-  QTest::newRow("typing two where one fits") << QStringList{"123456789"} << "type 12" << true << "123456789" << 9 << 9;
-  QTest::newRow("typing over a selection") << QStringList{"1234567890", "Shift+Left"} << "type 5" << false
-                                           << "1234567895" << 10 << 10;
+  QTest::newRow("typing to the limit")
+      << QStringList{"123456789"} << "type 0" << false << "1234567890" << 10 << 10;
+  QTest::newRow("typing past it") << QStringList{"1234567890"} << "type 1" << true << "1234567890"
+                                  << 10 << 10;
+  QTest::newRow("typing two where one fits")
+      << QStringList{"123456789"} << "type 12" << true << "123456789" << 9 << 9;
+  QTest::newRow("typing over a selection")
+      << QStringList{"1234567890", "Shift+Left"} << "type 5" << false << "1234567895" << 10 << 10;
   QTest::newRow("a paste past it, over a selection")
       << QStringList{"1234567", "Shift+Left"} << "paste 12345" << true << "1234567" << 7 << 6;
   QTest::newRow("a paste that fits over the selection")
       << QStringList{"123456", "Shift+Left"} << "paste 12345" << false << "1234512345" << 10 << 10;
-  QTest::newRow("a drop past it") << QStringList{"123456", "Home"} << "drop 12345" << true << "123456" << 0 << 0;
-  QTest::newRow("a drop that fits") << QStringList{"12345", "Home"} << "drop 12345" << false << "1234512345" << 0
-                                    << 5;
-  QTest::newRow("a set text past it") << QStringList{"12"} << "set 12345678901" << true << "12" << 2 << 2;
-  QTest::newRow("a set text at it") << QStringList{"12"} << "set 1234567890" << false << "1234567890" << 10 << 10;
+  QTest::newRow("a drop past it") << QStringList{"123456", "Home"} << "drop 12345" << true
+                                  << "123456" << 0 << 0;
+  QTest::newRow("a drop that fits")
+      << QStringList{"12345", "Home"} << "drop 12345" << false << "1234512345" << 0 << 5;
+  QTest::newRow("a set text past it")
+      << QStringList{"12"} << "set 12345678901" << true << "12" << 2 << 2;
+  QTest::newRow("a set text at it")
+      << QStringList{"12"} << "set 1234567890" << false << "1234567890" << 10 << 10;
 }
 
 // A refused change leaves the text, the selection and the history as they

@@ -59,7 +59,7 @@ void EditingTest::shouldUndoAndRedoEveryWrite_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QStringList>("clicks");
   QTest::addColumn<QStringList>("written");  // the box after each click
-  QTest::addColumn<QString>("focus");       // where the keys are pressed
+  QTest::addColumn<QString>("focus");        // where the keys are pressed
   struct Row {
     const char* name;
     FormId form;
@@ -69,14 +69,30 @@ void EditingTest::shouldUndoAndRedoEveryWrite_data() {
     const char* button;  // a control of the window to hold the focus
   };
   const Row rows[] = {
-      {"length conversions", Form5, "10", {"Command9", "Command7"}, {"16.09", "84955.2"},
+      {"length conversions",
+       Form5,
+       "10",
+       {"Command9", "Command7"},
+       {"16.09", "84955.2"},
        "Command3"},
-      {"length Clear label, New", Form5, "12", {"Label2", "Command14", "SubMenuNewItem"},
-       {"", "0", ""}, "Command1"},
-      {"capacity conversion, Clear", Form2, "12", {"Command1", "Command8"}, {"5.664", ""},
+      {"length Clear label, New",
+       Form5,
+       "12",
+       {"Label2", "Command14", "SubMenuNewItem"},
+       {"", "0", ""},
+       "Command1"},
+      {"capacity conversion, Clear",
+       Form2,
+       "12",
+       {"Command1", "Command8"},
+       {"5.664", ""},
        "Command2"},
       {"capacity New", Form2, "7", {"Command3", "SubMenuNewItem"}, {"28", ""}, "Command8"},
-      {"mass Clear's blank, New", Form1, "12", {"Command8", "SubMenuNewItem"}, {" ", ""},
+      {"mass Clear's blank, New",
+       Form1,
+       "12",
+       {"Command8", "SubMenuNewItem"},
+       {" ", ""},
        "Command2"},
       {"mass conversions", Form1, "3", {"Command2", "Command14"}, {"48", "96000"}, "Command1"},
   };
@@ -208,22 +224,29 @@ void EditingTest::shouldSignalEveryWrite() {
 void EditingTest::shouldCopyTheWholeBoxFromAControl_data() {
   QTest::addColumn<FormId>("form");
   QTest::addColumn<QString>("typed");
-  QTest::addColumn<QString>("click");     // before the copy, if any
-  QTest::addColumn<QString>("focus");     // where Ctrl+C is pressed
-  QTest::addColumn<int>("selectFrom");    // a selection in the box, -1 for none
-  QTest::addColumn<QString>("copied");    // the clipboard afterwards
-  QTest::newRow("after a conversion, on its button")
-      << Form5 << "1" << "Command9" << "Command9" << -1 << "1.609";
+  QTest::addColumn<QString>("click");   // before the copy, if any
+  QTest::addColumn<QString>("focus");   // where Ctrl+C is pressed
+  QTest::addColumn<int>("selectFrom");  // a selection in the box, -1 for none
+  QTest::addColumn<QString>("copied");  // the clipboard afterwards
+  QTest::newRow("after a conversion, on its button") << Form5 << "1"
+                                                     << "Command9"
+                                                     << "Command9" << -1 << "1.609";
   QTest::newRow("a digit beyond the view, on another button")
-      << Form5 << "1" << "Command16" << "Command1" << -1 << "0.333333333333333";
-  QTest::newRow("mass Clear's blank, on Clear") << Form1 << "5" << "Command8" << "Command8" << -1
-                                                << " ";
-  QTest::newRow("typed text, on a button, selection ignored")
-      << Form2 << "12.5 gal" << "" << "Command11" << 5 << "12.5 gal";
-  QTest::newRow("in the box: the selection") << Form2 << "12.5 gal" << "" << "Text1" << 5
-                                             << "gal";
-  QTest::newRow("in the box, nothing selected: nothing copied")
-      << Form5 << "42" << "" << "Text1" << -1 << "before";
+      << Form5 << "1"
+      << "Command16"
+      << "Command1" << -1 << "0.333333333333333";
+  QTest::newRow("mass Clear's blank, on Clear") << Form1 << "5"
+                                                << "Command8"
+                                                << "Command8" << -1 << " ";
+  QTest::newRow("typed text, on a button, selection ignored") << Form2 << "12.5 gal"
+                                                              << ""
+                                                              << "Command11" << 5 << "12.5 gal";
+  QTest::newRow("in the box: the selection") << Form2 << "12.5 gal"
+                                             << ""
+                                             << "Text1" << 5 << "gal";
+  QTest::newRow("in the box, nothing selected: nothing copied") << Form5 << "42"
+                                                                << ""
+                                                                << "Text1" << -1 << "before";
 }
 
 void EditingTest::shouldCopyTheWholeBoxFromAControl() {
