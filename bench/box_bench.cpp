@@ -7,11 +7,18 @@
 // the start) and a click in the box, each with its repaint, and the time from
 // a click on "oz to lbs" to the result painted. One size per process, so that
 // the peak is the size's own; bench/box-bench runs the sizes and the displays.
+// Last comes a user's chain on a fresh paste: the first key after it, and the
+// memory the process holds after paste, key, conversion, undo and redo.
 // Run: build/release/bench/box_bench CHARACTERS
 // Prints: characters, then long and short medians of key at the end, key at
 // the start and click (us), idle CPU (%), long and short conversion (ms),
-// and RSS before, steady and peak (MB).
+// RSS before, steady and peak (MB), the median first key after a paste (us), and
+// the memory held before the chain and after each of its five steps (MB).
+// Run: build/release/bench/box_bench rounds ROUNDS CHARACTERS
+// Prints, every ten rounds of paste, convert, undo, redo, Clear and undo, the
+// round, the memory held and what the history budget and the text allow (MB).
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,6 +34,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "edit_history.h"
 #include "shell/shell.h"
 #include "text_box.h"
 #include "windows/form_window.h"
@@ -44,6 +52,13 @@ double ResidentMegabytes() {
   if (!statm.open(QIODevice::ReadOnly)) return 0;
   const QList<QByteArray> fields = statm.readAll().split(' ');
   return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Resident memory once the allocator has given back the pages it holds free:
+// what the process's live data takes, not what its heap once reached.
+double LiveMegabytes() {
+  malloc_trim(0);
+  return ResidentMegabytes();
 }
 
 double PeakMegabytes() {
@@ -118,6 +133,68 @@ void TimeRound(TextBox* box, QAbstractButton* convert, Costs& costs, int round) 
   box->setText(text);
 }
 
+void Press(TextBox* box, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(box, key, modifiers);
+  Settle();
+}
+
+struct Chain {
+  double firstKey = 0;   // us
+  double before = 0;     // MB, with the box empty
+  double after[5] = {};  // MB, after paste, key, conversion, undo, redo
+};
+
+// The first key is timed with the clipboard still holding the pasted text,
+// as after a real paste, on five fresh pastes for a median; the last is
+// undone and made again once the clipboard is cleared, so that the memory
+// after each step is the box's own, not the clipboard's.
+Chain RunChain(TextBox* box, QAbstractButton* convert, qsizetype characters) {
+  Chain chain;
+  box->setText(QString());
+  chain.before = LiveMegabytes();
+  std::vector<double> firstKeys;
+  for (int paste = 0; paste < 5; ++paste) {
+    box->setText(QString());
+    Paste(box, Digits(characters));
+    firstKeys.push_back(Microseconds([box] { QTest::keyClick(box, Qt::Key_5); }));
+  }
+  chain.firstKey = Median(firstKeys);
+  Press(box, Qt::Key_Z, Qt::ControlModifier);
+  QGuiApplication::clipboard()->clear();
+  Settle();
+  chain.after[0] = LiveMegabytes();
+  Press(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  chain.after[1] = LiveMegabytes();
+  QTest::mouseClick(convert, Qt::LeftButton);
+  Settle();
+  chain.after[2] = LiveMegabytes();
+  Press(box, Qt::Key_Z, Qt::ControlModifier);
+  chain.after[3] = LiveMegabytes();
+  Press(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  chain.after[4] = LiveMegabytes();
+  return chain;
+}
+
+// Each round leaves a long text in the history; the budget must bound them.
+void RunRounds(TextBox* box, QAbstractButton* convert, QAbstractButton* clear, int rounds,
+               qsizetype characters) {
+  box->setText(QString());
+  const double before = LiveMegabytes();
+  const double allowed = double(EditHistory::DefaultBudget + characters) * sizeof(QChar) / 1e6;
+  std::printf("round held-MB allowed-MB\n%5d %9.1f %10.1f\n", 0, before, before + allowed);
+  for (int round = 1; round <= rounds; ++round) {
+    Paste(box, Digits(characters));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(convert, Qt::LeftButton);
+    Press(box, Qt::Key_Z, Qt::ControlModifier);
+    Press(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    Press(box, Qt::Key_Z, Qt::ControlModifier);
+    if (round % 10 == 0)
+      std::printf("%5d %9.1f %10.1f\n", round, LiveMegabytes(), before + allowed);
+  }
+}
+
 // Gives the box a text no one else holds, and takes it back the same way.
 void Lend(TextBox* box, QString& text) {
   box->setText(text);
@@ -150,6 +227,11 @@ int main(int argc, char** argv) {
   auto* convert = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
   box->setFocus();
   Settle();
+  if (argc > 3 && QByteArray(argv[1]) == "rounds") {
+    auto* clear = window->findChild<QAbstractButton*>(QStringLiteral("Command8"));
+    RunRounds(box, convert, clear, QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toLongLong());
+    return 0;
+  }
   const double before = ResidentMegabytes();
   Paste(box, Digits(characters));
   QGuiApplication::clipboard()->clear();
@@ -169,11 +251,16 @@ int main(int argc, char** argv) {
       texts[which] = TakeBack(box);
     }
   }
-  std::printf("%lld %.1f %.1f %.1f %.1f %.1f %.1f %.2f %.2f %.2f %.3f %.3f %.3f\n",
-              static_cast<long long>(characters), Median(costs[0].keyAtEnd),
-              Median(costs[1].keyAtEnd), Median(costs[0].keyAtStart), Median(costs[1].keyAtStart),
-              Median(costs[0].click), Median(costs[1].click), idle,
-              Median(costs[0].conversion) / 1e3, Median(costs[1].conversion) / 1e3, before, steady,
-              PeakMegabytes());
+  const double peak = PeakMegabytes();
+  texts[0] = QString();
+  const Chain chain = RunChain(box, convert, characters);
+  std::printf(
+      "%lld %.1f %.1f %.1f %.1f %.1f %.1f %.2f %.2f %.2f %.3f %.3f %.3f %.1f %.3f %.3f %.3f %.3f "
+      "%.3f %.3f\n",
+      static_cast<long long>(characters), Median(costs[0].keyAtEnd), Median(costs[1].keyAtEnd),
+      Median(costs[0].keyAtStart), Median(costs[1].keyAtStart), Median(costs[0].click),
+      Median(costs[1].click), idle, Median(costs[0].conversion) / 1e3,
+      Median(costs[1].conversion) / 1e3, before, steady, peak, chain.firstKey, chain.before,
+      chain.after[0], chain.after[1], chain.after[2], chain.after[3], chain.after[4]);
   return 0;
 }

@@ -2,58 +2,63 @@
 
 namespace pondrel {
 
-void EditHistory::Record(TextEdit edit, Kind kind) {
-  if (open_ && Merge(edit, kind)) return;
-  entries_.resize(done_);
-  entries_.push_back(std::move(edit));
-  done_ = entries_.size();
-  lastKind_ = kind;
-  open_ = kind != Kind::Other;
+void EditHistory::Record(qsizetype position, QString removed, qsizetype insertedLength, Kind kind) {
+  if (!(open_ && Merge(position, removed, insertedLength, kind))) {
+    while (entries_.size() > done_) {
+      size_ -= Cost(entries_.back());
+      entries_.pop_back();
+    }
+    size_ += removed.size() + EntryCost;
+    entries_.push_back({position, insertedLength, std::move(removed)});
+    done_ = entries_.size();
+    lastKind_ = kind;
+    open_ = kind != Kind::Other;
+  }
+  Trim();
 }
 
 // Typing goes on where the last typed character ended; Backspace eats
 // backward from where it last stopped, Delete forward from the same place.
-bool EditHistory::Merge(const TextEdit& edit, Kind kind) {
+bool EditHistory::Merge(qsizetype position, const QString& removed, qsizetype insertedLength,
+                        Kind kind) {
   if (kind != lastKind_ || kind == Kind::Other) return false;
-  TextEdit& last = entries_.back();
+  Entry& last = entries_.back();
   switch (kind) {
     case Kind::Typing:
-      if (!edit.removed.isEmpty() || edit.position != last.position + last.inserted.size())
-        return false;
-      last.inserted += edit.inserted;
+      if (!removed.isEmpty() || position != last.position + last.length) return false;
+      last.length += insertedLength;
       return true;
     case Kind::Backspace:
-      if (!last.inserted.isEmpty() || edit.position + edit.removed.size() != last.position)
-        return false;
-      last.removed.prepend(edit.removed);  // amortised constant: QString grows at its front too
-      last.position = edit.position;
-      return true;
-    case Kind::Delete:
-      if (!last.inserted.isEmpty() || edit.position != last.position) return false;
-      last.removed += edit.removed;
-      return true;
-    case Kind::Other:
+      if (last.length != 0 || position + removed.size() != last.position) return false;
+      last.held.prepend(removed);  // amortised constant: QString grows at its front too
+      last.position = position;
       break;
+    case Kind::Delete:
+      if (last.length != 0 || position != last.position) return false;
+      last.held += removed;
+      break;
+    case Kind::Other:
+      return false;
   }
-  return false;
+  size_ += removed.size();
+  return true;
+}
+
+// Record has dropped the undone steps, so every entry is done: the oldest go
+// first, and the newest stays.
+void EditHistory::Trim() {
+  while (size_ > budget_ && entries_.size() > 1) {
+    size_ -= Cost(entries_.front());
+    entries_.pop_front();
+    --done_;
+  }
 }
 
 void EditHistory::Clear() {
   entries_.clear();
   done_ = 0;
+  size_ = 0;
   open_ = false;
-}
-
-std::optional<TextEdit> EditHistory::Undo() {
-  open_ = false;
-  if (!CanUndo()) return std::nullopt;
-  return entries_[--done_];
-}
-
-std::optional<TextEdit> EditHistory::Redo() {
-  open_ = false;
-  if (!CanRedo()) return std::nullopt;
-  return entries_[done_++];
 }
 
 }  // namespace pondrel

@@ -1,28 +1,35 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <vector>
+#include <deque>
+#include <utility>
 
 namespace pondrel {
 
-// One replacement in a line of text: `removed` stood at `position` and
-// `inserted` stands there now.
-struct TextEdit {
-  qsizetype position = 0;
-  QString removed;
-  QString inserted;
-};
-
-// The undo stack of a line of text. Each entry holds its texts once, shared with
-// the text where they can be, so a replaced long text is kept but not copied.
-// Consecutive typing makes one entry, as consecutive Backspaces or Deletes do;
-// no entry costs anything per character.
+// The undo stack of a line of text. An entry holds only the side of its edit
+// that is not in the text: the removed text while the edit is done, the
+// inserted text once it is undone, moved out of the text. So the text and its
+// history hold each character once, and a long text replaced is moved, never
+// copied. Consecutive typing makes one entry, as consecutive Backspaces or
+// Deletes do; no entry costs anything per character.
+//
+// The history has a budget in characters: when a new step takes it past the
+// budget, the oldest steps go until it is back within it. The latest step
+// stays whatever its size, so the last edit can always be undone.
 class EditHistory {
  public:
   enum class Kind { Other, Typing, Backspace, Delete };
 
-  void Record(TextEdit edit, Kind kind);
+  // 32 Mi UTF-16 units, 64 MiB: three undoable 10 MB pastes, or a day of
+  // typing, beside the text; the process stays well inside a desktop's memory.
+  static constexpr qsizetype DefaultBudget = qsizetype(32) << 20;
+  // What an entry costs beside its characters, in characters, so that a flood
+  // of small steps is bounded too.
+  static constexpr qsizetype EntryCost = 32;
+
+  // Records an edit just made: `removed` stood at `position`, and
+  // `insertedLength` characters stand there now.
+  void Record(qsizetype position, QString removed, qsizetype insertedLength, Kind kind);
   // The next edit starts an entry of its own.
   void Close() { open_ = false; }
   void Clear();
@@ -30,17 +37,68 @@ class EditHistory {
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < entries_.size(); }
 
-  // The entry to take back or to make again; the caller applies it.
-  std::optional<TextEdit> Undo();
-  std::optional<TextEdit> Redo();
+  // Takes back the last edit, or makes the next one again, through
+  // `replace(position, length, text)`: it must put `text` in place of the
+  // `length` characters at `position` and return those characters, which
+  // the entry then holds. False when there is nothing to take back or redo.
+  template <typename Replace>
+  bool Undo(Replace replace);
+  template <typename Replace>
+  bool Redo(Replace replace);
+
+  // The characters the entries hold, each entry counted with its EntryCost.
+  qsizetype Size() const { return size_; }
+  qsizetype Steps() const { return qsizetype(entries_.size()); }
+  // Takes effect from the next step recorded.
+  void SetBudget(qsizetype characters) { budget_ = characters; }
 
  private:
-  bool Merge(const TextEdit& edit, Kind kind);
+  // The text the edit took out of the line while done, or put in it once undone.
+  struct Entry {
+    qsizetype position = 0;
+    qsizetype length = 0;  // of its other side, which is in the line
+    QString held;
+  };
 
-  std::vector<TextEdit> entries_;
+  bool Merge(qsizetype position, const QString& removed, qsizetype insertedLength, Kind kind);
+  void Trim();
+  template <typename Replace>
+  void Swap(Entry& entry, Replace& replace);
+  static qsizetype Cost(const Entry& entry) { return entry.held.size() + EntryCost; }
+
+  std::deque<Entry> entries_;
   std::size_t done_ = 0;  // entries_[0, done_) are in the text
+  qsizetype size_ = 0;
+  qsizetype budget_ = DefaultBudget;
   Kind lastKind_ = Kind::Other;
   bool open_ = false;
 };
+
+template <typename Replace>
+bool EditHistory::Undo(Replace replace) {
+  open_ = false;
+  if (!CanUndo()) return false;
+  Swap(entries_[--done_], replace);
+  return true;
+}
+
+template <typename Replace>
+bool EditHistory::Redo(Replace replace) {
+  open_ = false;
+  if (!CanRedo()) return false;
+  Swap(entries_[done_++], replace);
+  return true;
+}
+
+// What the entry held goes into the line, and what it replaces there comes
+// out into the entry.
+template <typename Replace>
+void EditHistory::Swap(Entry& entry, Replace& replace) {
+  const QString in = std::exchange(entry.held, QString());
+  size_ -= in.size();
+  entry.held = replace(entry.position, entry.length, in);
+  entry.length = in.size();
+  size_ += entry.held.size();
+}
 
 }  // namespace pondrel

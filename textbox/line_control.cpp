@@ -1,6 +1,7 @@
 #include "line_control.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 
 #include "text_boundaries.h"
 #include "word_stops.h"
@@ -15,12 +16,30 @@ QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
 bool IsForward(Qt::LayoutDirection direction) { return direction == Qt::LeftToRight; }
 
+// What a text that comes in gets at either end to grow into: 64 Ki characters
+// typed at the start or the end of a long paste copy nothing. Past that, a
+// QString's own growth takes over, which is constant per character on average.
+constexpr qsizetype Room = qsizetype(1) << 16;
+
+// A copy that shares with no one, with room to grow at both ends. A text that
+// the clipboard's data shares would be copied whole by the first key typed
+// into it, and one with no room at its front by the first key at its start.
+QString OwnCopy(const QString& text) {
+  const qsizetype room = std::min(text.size(), Room);
+  QString own;
+  own.reserve(room + text.size() + room);
+  own.resize(room + text.size());  // leaves the new characters as they are, untouched
+  own.remove(0, room);             // moves the start of the text, not its characters
+  std::copy(text.cbegin(), text.cend(), own.begin());
+  return own;
+}
+
 }  // namespace
 
 void LineControl::SetText(const QString& text) {
+  if (!Fits(Length(), text.size())) return;
   history_.Clear();
-  const QString old = text_;  // shared, not copied; Replace takes text_'s place
-  Replace(0, old, text, text.size());
+  Replace(0, Length(), text, text.size());
 }
 
 void LineControl::Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind) {
@@ -28,10 +47,18 @@ void LineControl::Edit(qsizetype position, qsizetype length, const QString& inse
   position = CharacterStart(position);
   length = end - position;
   if (length == 0 && inserted.isEmpty()) return;
-  TextEdit edit{position, text_.mid(position, length), inserted};
-  Replace(position, edit.removed, inserted, position + inserted.size());
-  history_.Record(std::move(edit), kind);
+  if (!Fits(length, inserted.size())) return;
+  history_.Record(position, Replace(position, length, inserted, position + inserted.size()),
+                  inserted.size(), kind);
   emit textEdited();
+}
+
+// Told each time, as each refused change is a separate attempt by the user.
+bool LineControl::Fits(qsizetype removed, qsizetype inserted) {
+  if (inserted - removed <= lengthLimit_ - Length()) return true;
+  emit refused(QStringLiteral("The box holds at most %1 characters, so the text stays as it was.")
+                   .arg(QLocale().toString(lengthLimit_)));
+  return false;
 }
 
 void LineControl::Clear() {
@@ -62,52 +89,63 @@ void LineControl::EraseForward(qsizetype to, Kind kind) {
 }
 
 void LineControl::Undo() {
-  if (const std::optional<TextEdit> edit = history_.Undo()) ApplyHistory(*edit, false);
+  if (history_.Undo([this](qsizetype at, qsizetype length, const QString& text) {
+        return Restore(at, length, text);
+      }))
+    emit textEdited();
 }
 
 void LineControl::Redo() {
-  if (const std::optional<TextEdit> edit = history_.Redo()) ApplyHistory(*edit, true);
+  if (history_.Redo([this](qsizetype at, qsizetype length, const QString& text) {
+        return Restore(at, length, text);
+      }))
+    emit textEdited();
 }
 
-void LineControl::ApplyHistory(const TextEdit& edit, bool forward) {
-  const QString& removed = forward ? edit.removed : edit.inserted;
-  const QString& inserted = forward ? edit.inserted : edit.removed;
-  Replace(edit.position, removed, inserted, edit.position + inserted.size());
-  emit textEdited();
+// What the history brings back goes in with the cursor after it.
+QString LineControl::Restore(qsizetype position, qsizetype length, const QString& text) {
+  return Replace(position, length, text, position + text.size());
 }
 
-// Every change of the text passes here. A whole text replaced is shared with
-// the caller (and so with the undo history), never copied. Each way allocates
+// Every change of the text passes here, and hands back the characters it took
+// out. A whole text replaced is moved out, never copied, and the new one is
+// shared with the caller, whose copy ends with the call. Each way allocates
 // all it needs before it changes the text, so that when the memory runs out
 // the text is as it was.
-void LineControl::Replace(qsizetype position, const QString& removed, const QString& inserted,
-                          qsizetype cursor) {
-  const qsizetype tail = Length() - position - removed.size();
+QString LineControl::Replace(qsizetype position, qsizetype length, const QString& inserted,
+                             qsizetype cursor) {
+  const QString in = inserted;  // `inserted` may be the text itself
+  const qsizetype tail = Length() - position - length;
+  QString removed;
   if (position == 0 && tail == 0) {
-    text_ = inserted;
+    removed = std::exchange(text_, in);
   } else if (position < tail) {
     // Nearer the start, the head moves instead of the tail: a QString drops
     // characters at its front and takes new ones there without moving the
     // rest. Room for the growth is made at the front first, so the last
     // step takes no memory.
-    const QString head = text_.left(position) + inserted;
-    const qsizetype growth = std::max<qsizetype>(0, inserted.size() - removed.size());
+    removed = text_.mid(position, length);
+    const QString head = text_.left(position) + in;
+    const qsizetype growth = std::max<qsizetype>(0, in.size() - length);
     if (growth > 0) text_.prepend(QString(growth, QChar()));
-    text_.remove(0, growth + position + removed.size());
+    text_.remove(0, growth + position + length);
     text_.prepend(head);
   } else {
+    removed = text_.mid(position, length);
     // QString::replace grows the text to its new size before it moves anything.
-    text_.replace(position, removed.size(), inserted);
+    text_.replace(position, length, in);
   }
   const qsizetype oldAnchor = anchor_;
   const qsizetype oldCursor = cursor_;
   anchor_ = cursor_ = cursor;
-  direction_.Update(text_, position, removed.size(), inserted.size());
-  emit textReplaced(position, removed, inserted, oldAnchor, oldCursor);
+  direction_.Update(text_, position, removed.size(), in.size());
+  emit textReplaced(position, removed, in, oldAnchor, oldCursor);
+  return removed;
 }
 
 void LineControl::InsertSelected(qsizetype position, const QString& text) {
-  Edit(position, 0, text, Kind::Other);
+  if (!Fits(0, text.size())) return;
+  Edit(position, 0, OwnCopy(text), Kind::Other);
   Select(position, position + text.size());
 }
 
@@ -147,7 +185,11 @@ void LineControl::Cut() {
 void LineControl::Paste(QClipboard::Mode mode) {
   Fallible([&] {
     const QString pasted = Clipboard()->text(mode);
-    if (!pasted.isEmpty() || HasSelection()) Insert(pasted);
+    if (pasted.isEmpty()) {
+      if (HasSelection()) Insert({});
+    } else if (Fits(SelectionTo() - SelectionFrom(), pasted.size())) {
+      Insert(OwnCopy(pasted));
+    }
   });
 }
 

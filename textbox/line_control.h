@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include "edit_history.h"
@@ -15,11 +16,20 @@ namespace pondrel {
 // to the cursor) and its undo history, and every edit and move made on them,
 // as a line edit makes them; it knows no widget. Positions count UTF-16 units;
 // none it keeps or edits at stands between the halves of a surrogate pair.
+// The text and its history hold each character once: no edit, undo or redo
+// copies the whole text, and a text that comes in from the clipboard or a
+// drop is made the line's own, so that no later key copies it either.
+// The line never grows past its length limit: a change that would take it
+// there is refused whole and told through `refused`.
 class LineControl : public QObject {
   Q_OBJECT
 
  public:
   using Kind = EditHistory::Kind;
+
+  // The most a box's offsets address: a line edit and the accessibility
+  // interfaces count in int.
+  static constexpr qsizetype MaxLength = std::numeric_limits<int>::max();
 
   explicit LineControl(QObject* parent = nullptr) : QObject(parent) {}
 
@@ -37,8 +47,19 @@ class LineControl : public QObject {
   bool CanRedo() const { return history_.CanRedo(); }
   // The paragraph's direction, read from the text (ParagraphDirection).
   Qt::LayoutDirection Direction() const { return direction_.Get(); }
+  // The characters the undo history holds, with what its steps cost beside them.
+  qsizetype HistorySize() const { return history_.Size(); }
+  qsizetype HistorySteps() const { return history_.Steps(); }
+  void SetHistoryBudget(qsizetype characters) { history_.SetBudget(characters); }
+  qsizetype LengthLimit() const { return lengthLimit_; }
+  // Lowers the limit below MaxLength, as a test does to reach it; it is never raised past
+  // MaxLength.
+  void SetLengthLimit(qsizetype limit) {
+    lengthLimit_ = std::clamp<qsizetype>(limit, 0, MaxLength);
+  }
 
   // Replaces the text and forgets the history; the cursor goes to the end.
+  // A text past the length limit is refused, and the line keeps its own.
   void SetText(const QString& text);
   // A user's edit: `length` characters at `position` become `inserted`, the
   // cursor ends after it, and the history records it as `kind`. Both ends
@@ -60,7 +81,8 @@ class LineControl : public QObject {
   void DeleteEndOfLine() { EraseForward(Length(), Kind::Other); }
   void Undo();
   void Redo();
-  // Inserts `text` at `position`, whatever is selected, and selects it.
+  // Inserts `text` at `position`, whatever is selected, and selects it; the
+  // line keeps a copy of its own, as the text comes from a drop.
   void InsertSelected(qsizetype position, const QString& text);
   // Moves the selected text to `position` as one step, and keeps it selected.
   void MoveSelectionTo(qsizetype position);
@@ -128,13 +150,15 @@ class LineControl : public QObject {
   void selectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   // An edit, an undo or a redo changed the text, after textReplaced; SetText is no edit.
   void textEdited();
-  // An operation was not done, for `reason`; the text is as it was.
+  // An operation was not done, for `reason`, a sentence a user can read: it
+  // would have taken the text past the length limit, or there was not the
+  // memory for it. The text, the cursor and the history are as they were.
   void refused(const QString& reason);
 
  private:
-  void Replace(qsizetype position, const QString& removed, const QString& inserted,
-               qsizetype cursor);
-  void ApplyHistory(const TextEdit& edit, bool forward);
+  QString Replace(qsizetype position, qsizetype length, const QString& inserted, qsizetype cursor);
+  bool Fits(qsizetype removed, qsizetype inserted);
+  QString Restore(qsizetype position, qsizetype length, const QString& text);
   void EraseBackward(qsizetype to, Kind kind);
   void EraseForward(qsizetype to, Kind kind);
 
@@ -143,6 +167,7 @@ class LineControl : public QObject {
   qsizetype anchor_ = 0;
   EditHistory history_;
   ParagraphDirection direction_;
+  qsizetype lengthLimit_ = MaxLength;
 };
 
 }  // namespace pondrel

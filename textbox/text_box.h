@@ -38,6 +38,10 @@ class TextBox : public QWidget {
   void del() { line_.Delete(); }
   bool isUndoAvailable() const { return line_.CanUndo(); }
   bool isRedoAvailable() const { return line_.CanRedo(); }
+  // The longest text the box takes, LineControl::MaxLength unless lowered; a
+  // change past it is refused whole and told by `refused`.
+  qsizetype lengthLimit() const { return line_.LengthLimit(); }
+  void setLengthLimit(qsizetype limit) { line_.SetLengthLimit(limit); }
 
   // Why an operation that ran out of memory was not done.
   static QString OutOfMemory() { return LineControl::OutOfMemory(); }
@@ -76,8 +80,9 @@ class TextBox : public QWidget {
   void textEdited(const QString& text);
   void cursorPositionChanged(int oldPosition, int newPosition);
   void selectionChanged();
-  // A paste, a drop, a copy or a cut was not done, for `reason`; the text,
-  // the cursor and the history are as they were.
+  // A change was not done, for `reason`: it would have taken the text past
+  // the length limit, or there was not the memory for it. The text, the
+  // cursor and the history are as they were.
   void refused(const QString& reason);
 
  protected:

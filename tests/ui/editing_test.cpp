@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -50,6 +51,7 @@ class EditingTest : public ShellTest {
   void shouldSignalEveryWrite();
   void shouldCopyTheWholeBoxFromAControl_data();
   void shouldCopyTheWholeBoxFromAControl();
+  void shouldTellWhyTheBoxRefusedAText();
 };
 
 void EditingTest::shouldUndoAndRedoEveryWrite_data() {
@@ -263,6 +265,25 @@ void EditingTest::shouldCopyTheWholeBoxFromAControl() {
   Press(Copy);
   QTEST(QGuiApplication::clipboard()->text(), "copied");
   QCOMPARE(box->text(), click.isEmpty() ? typed : box->text());
+}
+
+// The box's own limit lowered, so that a short paste passes it; a second
+// refusal while the message is open adds no other.
+void EditingTest::shouldTellWhyTheBoxRefusedAText() {
+  FormWindow* window = OpenAndType(*shell_, Form1, "12");
+  QVERIFY(window);
+  TextBox* box = Box(window);
+  box->setLengthLimit(3);
+  QGuiApplication::clipboard()->setText(QStringLiteral("345"));
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  box->paste();
+  QCOMPARE(box->text(), "12");
+  const QList<QMessageBox*> messages = window->findChildren<QMessageBox*>();
+  QCOMPARE(messages.size(), 1);
+  QVERIFY(messages.front()->isVisible());
+  QVERIFY(messages.front()->text().contains(QLocale().toString(3)));
+  messages.front()->accept();
+  QTRY_VERIFY(window->findChildren<QMessageBox*>().isEmpty());
 }
 
 }  // namespace pondrel

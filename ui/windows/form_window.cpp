@@ -125,13 +125,16 @@ void FormWindow::Convert(const Conversion& entry) {
   }
 }
 
-// Told, not asked: the window goes on whether or not the message is read.
+// Told, not asked, and opened rather than run: the window goes on whether or
+// not the message is read, and a refusal that comes in the middle of a drop or
+// a paste must not start a nested event loop there. One message at a time,
+// however many keys meet the limit while it is open.
 void FormWindow::TellRefusal(const QString& reason) {
-  auto* message =
-      new QMessageBox(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
-  message->setObjectName(QStringLiteral("refusal"));
-  message->setAttribute(Qt::WA_DeleteOnClose);
-  message->open();
+  if (refusal_) return;
+  refusal_ = new QMessageBox(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
+  refusal_->setObjectName(QStringLiteral("refusal"));
+  refusal_->setAttribute(Qt::WA_DeleteOnClose);
+  refusal_->open();
 }
 
 // Replacing the whole text as one insertion is one step of the box's undo

@@ -8,6 +8,7 @@
 #include "tables/layout.h"
 
 class QKeyEvent;
+class QMessageBox;
 
 namespace pondrel {
 
@@ -73,6 +74,7 @@ class FormWindow : public QMainWindow, public ClickTarget {
   Announcer* announcer_ = nullptr;
   QWidget* firstFocus_ = nullptr;
   QPointer<QWidget> focusBeforeMenus_;  // while the menus hold the focus
+  QPointer<QMessageBox> refusal_;
 };
 
 }  // namespace pondrel

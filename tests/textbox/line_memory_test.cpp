@@ -1,0 +1,252 @@
+// What the line control keeps: each character once between the text and its
+// history, a history within its budget, and a text within its length limit.
+// Timing says nothing here; the text's buffer and the history's size do.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "line_steps.h"
+
+namespace pondrel {
+
+using namespace test;
+
+namespace {
+
+// Long enough that a second copy of it could never hide in the slack below.
+constexpr qsizetype Long = 100'000;
+constexpr qsizetype Slack = 64;
+
+QString LongText() { return QString(Long, u'7'); }
+
+// The characters the history holds, without what its steps cost beside them.
+qsizetype HistoryCharacters(const L& line) {
+  return line.HistorySize() - line.HistorySteps() * EditHistory::EntryCost;
+}
+
+// The steps of these tests beside the keys: a long paste, and a conversion,
+// which replaces the whole text as the window does.
+void RunStep(L& line, const QString& step) {
+  if (step == u"PasteLong") {
+    QGuiApplication::clipboard()->setText(LongText());
+    line.Paste();
+  } else if (step == u"Convert") {
+    line.SelectAll();
+    line.Insert(QString::number(line.Length()));
+  } else {
+    Run(line, step);
+  }
+}
+
+// Each paste k is `size` times its own letter, so that the text tells which it is.
+QString Pasted(int k, qsizetype size) { return QString(size, QChar(u'a' + k)); }
+
+}  // namespace
+
+class LineMemoryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void shouldHoldEachCharacterOnce_data();
+  void shouldHoldEachCharacterOnce();
+  void shouldNotShareThePasteWithTheClipboard();
+  void shouldGrowAtBothEndsWithoutCopying_data();
+  void shouldGrowAtBothEndsWithoutCopying();
+  void shouldMoveAWholeTextBackOnUndo();
+  void shouldKeepTheHistoryWithinItsBudget_data();
+  void shouldKeepTheHistoryWithinItsBudget();
+  void shouldBoundAFloodOfSmallSteps();
+  void shouldRefuseATextPastTheLimit_data();
+  void shouldRefuseATextPastTheLimit();
+};
+
+void LineMemoryTest::shouldHoldEachCharacterOnce_data() {
+  QTest::addColumn<QStringList>("steps");
+  QTest::newRow("paste, type, convert, undo, redo")
+      << QStringList{"PasteLong", "5", "Convert", "Undo", "Redo", "Undo", "Undo", "Undo", "Redo"};
+  QTest::newRow("a key at the start")
+      << QStringList{"PasteLong", "Home", "5", "Convert", "Undo", "Undo", "Redo"};
+  QTest::newRow("Clear and back") << QStringList{"PasteLong", "Clear", "Undo", "Redo", "Undo"};
+  QTest::newRow("a paste over part of the text")
+      << QStringList{"12", "Shift+Left", "PasteLong", "Undo", "Redo", "Undo", "Redo"};
+  QTest::newRow("Backspace after a paste")
+      << QStringList{"PasteLong", "Backspace", "Backspace", "Undo", "Redo"};
+}
+
+// After every step the text and the history together hold at most the long
+// text and the few characters typed around it.
+void LineMemoryTest::shouldHoldEachCharacterOnce() {
+  QFETCH(QStringList, steps);
+  LineControl line;
+  for (const QString& step : steps) {
+    RunStep(line, step);
+    QVERIFY2(line.Length() + HistoryCharacters(line) <= Long + Slack, qPrintable(step));
+    if (line.Length() >= Long) QVERIFY2(line.Text().isDetached(), qPrintable(step));
+  }
+}
+
+void LineMemoryTest::shouldNotShareThePasteWithTheClipboard() {
+  LineControl line;
+  RunStep(line, "PasteLong");
+  QCOMPARE(line.Text(), LongText());
+  QVERIFY(line.Text().isDetached());
+  QVERIFY(line.Text().constData() != QGuiApplication::clipboard()->text().constData());
+}
+
+// The first key after a paste writes into room the paste left at that end.
+void LineMemoryTest::shouldGrowAtBothEndsWithoutCopying_data() {
+  QTest::addColumn<QString>("move");
+  QTest::addColumn<int>("shift");  // of the text's first character in its buffer
+  QTest::newRow("at the end") << "End" << 0;
+  QTest::newRow("at the start") << "Home" << -1;
+}
+
+void LineMemoryTest::shouldGrowAtBothEndsWithoutCopying() {
+  QFETCH(QString, move);
+  QFETCH(int, shift);
+  LineControl line;
+  RunStep(line, "PasteLong");
+  RunStep(line, move);
+  const QChar* start = line.Text().constData();
+  RunStep(line, "5");
+  QCOMPARE(line.Text().constData(), start + shift);
+  QCOMPARE(line.Length(), Long + 1);
+}
+
+// An undone conversion brings back the very buffer it replaced, and a redo takes it away again.
+void LineMemoryTest::shouldMoveAWholeTextBackOnUndo() {
+  LineControl line;
+  RunStep(line, "PasteLong");
+  const QChar* pasted = line.Text().constData();
+  for (int round = 0; round < 3; ++round) {
+    RunStep(line, round == 0 ? "Convert" : "Redo");
+    QCOMPARE(line.Text(), QString::number(Long));
+    QCOMPARE(HistoryCharacters(line), Long);
+    RunStep(line, "Undo");
+    QCOMPARE(line.Text().constData(), pasted);
+    QCOMPARE(HistoryCharacters(line), QString::number(Long).size());
+  }
+}
+
+void LineMemoryTest::shouldKeepTheHistoryWithinItsBudget_data() {
+  QTest::addColumn<qsizetype>("budget");
+  QTest::addColumn<int>("pastes");
+  QTest::addColumn<int>("undoable");
+  constexpr qsizetype Step = 1000 + EditHistory::EntryCost;  // a paste holding the one before
+  QTest::newRow("every step within the budget") << 10 * Step << 5 << 5;
+  // The first paste holds only the empty text, and goes first all the same.
+  QTest::newRow("the oldest go first") << 2 * Step + Step / 2 << 5 << 2;
+  QTest::newRow("exactly at the budget") << 3 * Step << 5 << 3;
+  QTest::newRow("the latest stays past the budget") << Step / 2 << 5 << 1;
+  QTest::newRow("many pastes, few kept") << 4 * Step << 200 << 4;
+}
+
+// Each paste replaces the whole text, so its step holds the paste before it.
+void LineMemoryTest::shouldKeepTheHistoryWithinItsBudget() {
+  QFETCH(qsizetype, budget);
+  QFETCH(int, pastes);
+  QFETCH(int, undoable);
+  constexpr qsizetype Size = 1000;
+  LineControl line;
+  line.SetHistoryBudget(budget);
+  for (int k = 0; k < pastes; ++k) {
+    QGuiApplication::clipboard()->setText(Pasted(k % 26, Size));
+    line.SelectAll();
+    line.Paste();
+    QCOMPARE(line.Text(), Pasted(k % 26, Size));
+    QVERIFY(line.CanUndo());
+    QVERIFY(line.HistorySize() <= std::max(budget, Size + EditHistory::EntryCost));
+  }
+  int undone = 0;
+  for (; line.CanUndo(); ++undone) line.Undo();
+  QCOMPARE(undone, undoable);
+  const int oldest = pastes - undoable;
+  QCOMPARE(line.Text(), oldest == 0 ? QString() : Pasted((oldest - 1) % 26, Size));
+  for (int k = 0; k < undoable; ++k) line.Redo();
+  QCOMPARE(line.Text(), Pasted((pastes - 1) % 26, Size));
+  QVERIFY(!line.CanRedo());
+}
+
+// Steps that hold no character cost their entries all the same.
+void LineMemoryTest::shouldBoundAFloodOfSmallSteps() {
+  constexpr qsizetype Budget = 100 * EditHistory::EntryCost;
+  LineControl line;
+  line.SetHistoryBudget(Budget);
+  for (int i = 0; i < 1000; ++i) Run(line, {"Home", "1"});
+  QCOMPARE(line.Length(), 1000);
+  QVERIFY(line.HistorySize() <= Budget);
+  QCOMPARE(line.HistorySteps(), Budget / EditHistory::EntryCost);
+  int undone = 0;
+  for (; line.CanUndo(); ++undone) line.Undo();
+  QCOMPARE(undone, line.HistorySteps());
+  QCOMPARE(line.Length(), 1000 - undone);
+}
+
+void LineMemoryTest::shouldRefuseATextPastTheLimit_data() {
+  QTest::addColumn<QStringList>("before");
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<bool>("refused");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("anchor");
+  QTest::addColumn<int>("cursor");
+  // The limit is 10.
+  QTest::newRow("typing to the limit")
+      << QStringList{"123456789"} << "type 0" << false << "1234567890" << 10 << 10;
+  QTest::newRow("typing past it") << QStringList{"1234567890"} << "type 1" << true << "1234567890"
+                                  << 10 << 10;
+  QTest::newRow("typing two where one fits")
+      << QStringList{"123456789"} << "type 12" << true << "123456789" << 9 << 9;
+  QTest::newRow("typing over a selection")
+      << QStringList{"1234567890", "Shift+Left"} << "type 5" << false << "1234567895" << 10 << 10;
+  QTest::newRow("a paste past it, over a selection")
+      << QStringList{"1234567", "Shift+Left"} << "paste 12345" << true << "1234567" << 7 << 6;
+  QTest::newRow("a paste that fits over the selection")
+      << QStringList{"123456", "Shift+Left"} << "paste 12345" << false << "1234512345" << 10 << 10;
+  QTest::newRow("a drop past it") << QStringList{"123456", "Home"} << "drop 12345" << true
+                                  << "123456" << 0 << 0;
+  QTest::newRow("a drop that fits")
+      << QStringList{"12345", "Home"} << "drop 12345" << false << "1234512345" << 0 << 5;
+  QTest::newRow("a set text past it")
+      << QStringList{"12"} << "set 12345678901" << true << "12" << 2 << 2;
+  QTest::newRow("a set text at it")
+      << QStringList{"12"} << "set 1234567890" << false << "1234567890" << 10 << 10;
+}
+
+// A refused change leaves the text, the selection and the history as they
+// were, and is told once.
+void LineMemoryTest::shouldRefuseATextPastTheLimit() {
+  QFETCH(QStringList, before);
+  QFETCH(QString, change);
+  QFETCH(bool, refused);
+  LineControl line;
+  line.SetLengthLimit(10);
+  Run(line, before);
+  const qsizetype steps = line.HistorySteps();
+  QSignalSpy told(&line, &LineControl::refused);
+  QSignalSpy edited(&line, &LineControl::textEdited);
+  const QString verb = change.section(u' ', 0, 0);
+  const QString argument = change.section(u' ', 1);
+  if (verb == u"type") line.Type(argument);
+  if (verb == u"set") line.SetText(argument);
+  if (verb == u"drop") line.InsertSelected(line.Cursor(), argument);
+  if (verb == u"paste") {
+    QGuiApplication::clipboard()->setText(argument);
+    line.Paste();
+  }
+  QTEST(line.Text(), "text");
+  QTEST(int(line.Anchor()), "anchor");
+  QTEST(int(line.Cursor()), "cursor");
+  QCOMPARE(told.count(), refused ? 1 : 0);
+  if (refused) {
+    QVERIFY(told.at(0).at(0).toString().contains(QLocale().toString(10)));
+    QCOMPARE(edited.count(), 0);
+    QCOMPARE(line.HistorySteps(), steps);
+  }
+}
+
+}  // namespace pondrel
+
+QTEST_MAIN(pondrel::LineMemoryTest)
+#include "line_memory_test.moc"
