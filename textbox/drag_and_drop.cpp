@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "line_control.h"
+#include "preedit.h"
 #include "text_view.h"
 
 namespace pondrel {
@@ -40,17 +41,23 @@ void DragAndDrop::ShowDropCursor(qsizetype position) {
   box_.update();
 }
 
-// The dropped text goes in whole at once, and stays selected as a line edit leaves it.
+// The dropped text goes in whole at once. As in a line edit, what the box
+// dragged itself stays selected where it lands; text from elsewhere does not.
 void DragAndDrop::Drop(QDropEvent& event) {
   ShowDropCursor(-1);
   const QMimeData* mime = event.mimeData();
   if (!mime->hasText()) return event.ignore();
-  const qsizetype at = view_.IndexAt(event.position().toPoint());
+  // A drop ends a composition as a press does; one on the composition goes where it stood.
+  const qsizetype shown = view_.IndexAt(event.position().toPoint());
+  const qsizetype composedAt = line_.Cursor();
+  const qsizetype ended = preedit_.End(shown, line_);
+  const qsizetype at = ended >= 0 ? ended : composedAt;
   event.acceptProposedAction();
   // The box's own drag, told by its source or, where a platform gives none, by its data.
   const bool own = event.source() == &box_ || (drag_ && mime == drag_->mimeData());
   if (own && event.dropAction() == Qt::MoveAction) return line_.MoveSelectionTo(at);
-  line_.InsertSelected(at, mime->text());
+  if (own) return line_.InsertSelected(at, mime->text());
+  line_.Edit(at, 0, mime->text(), LineControl::Kind::Other);
 }
 
 }  // namespace pondrel

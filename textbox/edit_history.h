@@ -7,11 +7,15 @@
 namespace pondrel {
 
 // One replacement in a line of text: `removed` stood at `position` and
-// `inserted` stands there now.
+// `inserted` stands there now. Taking it back leaves the anchor and the
+// cursor at `undoAnchor` and `undoCursor`: around the selection it replaced,
+// as it was, or else where the edit began.
 struct TextEdit {
   qsizetype position = 0;
   QString removed;
   QString inserted;
+  qsizetype undoAnchor = 0;
+  qsizetype undoCursor = 0;
 };
 
 // The undo stack of a line of text. Each entry holds its texts once, shared with

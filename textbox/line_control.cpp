@@ -17,15 +17,31 @@ QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 void LineControl::SetText(const QString& text) {
   history_.Clear();
   const QString old = text_;  // shared, not copied; Replace takes text_'s place
-  Replace(0, old, text, text.size());
+  Replace(0, old, text, text.size(), text.size());
 }
 
 void LineControl::Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind) {
   if (length == 0 && inserted.isEmpty()) return;
   TextEdit edit{position, text_.mid(position, length), inserted};
-  Replace(position, edit.removed, inserted, position + inserted.size());
+  SetUndoPlace(edit, kind);
+  const qsizetype end = position + inserted.size();
+  Replace(position, edit.removed, inserted, end, end);
   history_.Record(std::move(edit), kind);
   emit textEdited();
+}
+
+// Where a line edit's undo leaves the cursor: the selection the edit
+// replaced comes back as it was; else the cursor goes after what Backspace
+// took and before anything else.
+void LineControl::SetUndoPlace(TextEdit& edit, Kind kind) const {
+  if (HasSelection() && edit.position == SelectionFrom() &&
+      edit.removed.size() == SelectionTo() - SelectionFrom()) {
+    edit.undoAnchor = anchor_;
+    edit.undoCursor = cursor_;
+    return;
+  }
+  edit.undoAnchor = edit.undoCursor =
+      kind == Kind::Backspace ? edit.position + edit.removed.size() : edit.position;
 }
 
 void LineControl::Clear() {
@@ -43,6 +59,18 @@ void LineControl::Backspace() {
   qsizetype to = cursor_ > 0 ? cursor_ - 1 : 0;
   if (to > 0 && text_.at(to).isLowSurrogate() && text_.at(to - 1).isHighSurrogate()) --to;
   EraseBackward(to, Kind::Backspace);
+}
+
+void LineControl::DeleteSelectingTo(qsizetype position) {
+  MoveCursor(position, true);
+  if (HasSelection()) Delete();
+}
+
+void LineControl::CutSpan(qsizetype from, qsizetype to) {
+  Select(from, to);
+  if (!HasSelection()) return;
+  Copy();
+  Delete();
 }
 
 void LineControl::EraseBackward(qsizetype to, Kind kind) {
@@ -66,14 +94,17 @@ void LineControl::Redo() {
 void LineControl::ApplyHistory(const TextEdit& edit, bool forward) {
   const QString& removed = forward ? edit.removed : edit.inserted;
   const QString& inserted = forward ? edit.inserted : edit.removed;
-  Replace(edit.position, removed, inserted, edit.position + inserted.size());
+  const qsizetype end = edit.position + inserted.size();
+  Replace(edit.position, removed, inserted, forward ? end : edit.undoAnchor,
+          forward ? end : edit.undoCursor);
   emit textEdited();
 }
 
 // Every change of the text passes here. A whole text replaced is shared with
 // the caller (and so with the undo history), never copied.
 void LineControl::Replace(qsizetype position, const QString& removed, const QString& inserted,
-                          qsizetype cursor) {
+                          qsizetype anchor, qsizetype cursor) {
+  KeepOffered();
   const qsizetype tail = Length() - position - removed.size();
   if (position == 0 && tail == 0) {
     text_ = inserted;
@@ -88,7 +119,8 @@ void LineControl::Replace(qsizetype position, const QString& removed, const QStr
   }
   const qsizetype oldAnchor = anchor_;
   const qsizetype oldCursor = cursor_;
-  anchor_ = cursor_ = cursor;
+  anchor_ = anchor;
+  cursor_ = cursor;
   emit textReplaced(position, removed, inserted, oldAnchor, oldCursor);
 }
 
@@ -113,7 +145,16 @@ void LineControl::MoveSelectionTo(qsizetype position) {
 }
 
 void LineControl::Copy(QClipboard::Mode mode) const {
-  if (HasSelection()) Clipboard()->setText(SelectedText(), mode);
+  if (!HasSelection()) return;
+  if (mode != QClipboard::Selection) return Clipboard()->setText(SelectedText(), mode);
+  KeepOffered();
+  offered_ = new SelectionMimeData(text_, SelectionFrom(), SelectionTo());
+  Clipboard()->setMimeData(offered_, mode);
+}
+
+void LineControl::KeepOffered() const {
+  if (offered_) offered_->Keep();
+  offered_ = nullptr;
 }
 
 void LineControl::Cut() {
@@ -138,8 +179,8 @@ void LineControl::Select(qsizetype anchor, qsizetype cursor) {
 }
 
 void LineControl::SetSelection(qsizetype start, qsizetype length) {
-  const qsizetype anchor = std::clamp<qsizetype>(start, 0, Length());
-  Select(anchor, std::clamp<qsizetype>(anchor + length, 0, Length()));
+  if (start < 0 || start > Length()) return;
+  Select(start, std::clamp<qsizetype>(start + length, 0, Length()));
 }
 
 // As a line edit does: from the start of the word under the position to its

@@ -2,10 +2,12 @@
 
 #include <QClipboard>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <algorithm>
 
 #include "edit_history.h"
+#include "selection_mime_data.h"
 
 namespace pondrel {
 
@@ -20,6 +22,7 @@ class LineControl : public QObject {
   using Kind = EditHistory::Kind;
 
   explicit LineControl(QObject* parent = nullptr) : QObject(parent) {}
+  ~LineControl() override { KeepOffered(); }
 
   const QString& Text() const { return text_; }
   qsizetype Length() const { return text_.size(); }
@@ -50,9 +53,14 @@ class LineControl : public QObject {
   void Clear();
   void Delete();
   void Backspace();
-  void DeleteStartOfWord() { EraseBackward(PreviousWord(cursor_), Kind::Other); }
-  void DeleteEndOfWord() { EraseForward(NextWord(cursor_), Kind::Other); }
-  void DeleteEndOfLine() { EraseForward(Length(), Kind::Other); }
+  // As a line edit erases a word: selected from the anchor, then deleted, so
+  // that undo brings it back selected.
+  void DeleteStartOfWord() { DeleteSelectingTo(PreviousWord(cursor_)); }
+  void DeleteEndOfWord() { DeleteSelectingTo(NextWord(cursor_)); }
+  // Ctrl+K and Ctrl+U of a line edit on X11: the text to the end, or all of
+  // it, selected, copied to the clipboard and deleted.
+  void DeleteEndOfLine() { CutSpan(cursor_, Length()); }
+  void DeleteLine() { CutSpan(0, Length()); }
   void Undo();
   void Redo();
   // Inserts `text` at `position`, whatever is selected, and selects it.
@@ -60,6 +68,8 @@ class LineControl : public QObject {
   // Moves the selected text to `position` as one step, and keeps it selected.
   void MoveSelectionTo(qsizetype position);
 
+  // Copies the selection; to the X11 selection only as an offer, copied out
+  // when another program pastes it or this text is about to change.
   void Copy(QClipboard::Mode mode = QClipboard::Clipboard) const;
   void Cut();
   void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
@@ -69,10 +79,11 @@ class LineControl : public QObject {
   void MoveCursor(qsizetype position, bool select) {
     Select(select ? anchor_ : position, position);
   }
-  // As a line edit's: out-of-range values are brought into the text.
+  // As a line edit's: a position past the end is ignored, one before the start is the start.
   void SetCursorPosition(qsizetype position) {
-    MoveCursor(std::clamp<qsizetype>(position, 0, Length()), false);
+    if (position <= Length()) MoveCursor(std::max<qsizetype>(position, 0), false);
   }
+  // As a line edit's: ignored for a start outside the text; the other end is brought into it.
   void SetSelection(qsizetype start, qsizetype length);
   void SelectAll() { Select(0, Length()); }
   void Deselect() { Select(cursor_, cursor_); }
@@ -99,16 +110,23 @@ class LineControl : public QObject {
   void textEdited();
 
  private:
-  void Replace(qsizetype position, const QString& removed, const QString& inserted,
+  void Replace(qsizetype position, const QString& removed, const QString& inserted, qsizetype anchor,
                qsizetype cursor);
+  void SetUndoPlace(TextEdit& edit, Kind kind) const;
+  void DeleteSelectingTo(qsizetype position);
+  void CutSpan(qsizetype from, qsizetype to);
   void ApplyHistory(const TextEdit& edit, bool forward);
   void EraseBackward(qsizetype to, Kind kind);
   void EraseForward(qsizetype to, Kind kind);
+
+  void KeepOffered() const;
 
   QString text_;
   qsizetype cursor_ = 0;
   qsizetype anchor_ = 0;
   EditHistory history_;
+  // The X11 selection offered, until another takes it; no part of the text's state.
+  mutable QPointer<SelectionMimeData> offered_;
 };
 
 }  // namespace pondrel

@@ -19,6 +19,16 @@ class Preedit {
   // the composition and the selection the method asks for.
   void Take(const QInputMethodEvent& event, LineControl& line);
 
+  // Ends a composition shown at `at` as a line edit ends it before a press
+  // or a drop elsewhere: the input method may commit it, else it is dropped.
+  // Gives where `index`, a position in the text as shown with the
+  // composition, is in the text now; -1 when it was in a dropped composition.
+  qsizetype End(qsizetype index, LineControl& line);
+  // Whether `index`, as End counts, is inside a composition shown at `at`.
+  bool Covers(qsizetype index, qsizetype at) const {
+    return !text_.isEmpty() && index >= at && index <= at + text_.size();
+  }
+
   const QString& Text() const { return text_; }
   int Cursor() const { return cursor_; }
   // The composition as the slice shows it at `at`.

@@ -30,9 +30,7 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
 
 int TextBox::selectionStart() const { return hasSelectedText() ? int(line_.SelectionFrom()) : -1; }
 int TextBox::selectionEnd() const { return hasSelectedText() ? int(line_.SelectionTo()) : -1; }
-int TextBox::selectionLength() const {
-  return hasSelectedText() ? int(line_.SelectionTo() - line_.SelectionFrom()) : -1;
-}
+int TextBox::selectionLength() const { return int(line_.SelectionTo() - line_.SelectionFrom()); }
 
 QMenu* TextBox::createStandardContextMenu() { return MakeContextMenu(this, line_); }
 
@@ -99,7 +97,9 @@ bool TextBox::event(QEvent* event) {
   // The box's own keys win over the window's shortcuts while it has the focus.
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (CommandOf(*key) || IsTyping(*key) || key->key() == Qt::Key_Backspace) {
+    // Typing with Alt alone is left to the window's mnemonics first.
+    const bool typing = IsTyping(*key) && !IsChord(key->modifiers());
+    if (CommandOf(*key) || IsSwallowed(*key) || typing || key->key() == Qt::Key_Backspace) {
       key->accept();
       return true;
     }
@@ -115,9 +115,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   } else if (IsTyping(*event)) {
     line_.Type(event->text());
   } else {
-    // Enter, Escape and the rest belong to the window.
+    // Enter, Escape, Ctrl+Home and the rest belong to the window.
     return event->ignore();
   }
+  // As in a line edit, whatever a key leaves selected is the X11 selection.
+  if (QGuiApplication::clipboard()->supportsSelection()) line_.Copy(QClipboard::Selection);
   event->accept();
 }
 

@@ -32,7 +32,7 @@ class TextBox : public QWidget {
   QString selectedText() const { return line_.SelectedText(); }
   int selectionStart() const;   // -1 without a selection
   int selectionEnd() const;     // -1 without a selection
-  int selectionLength() const;  // -1 without a selection
+  int selectionLength() const;  // 0 without a selection
   void setSelection(int start, int length) { line_.SetSelection(start, length); }
   void deselect() { line_.Deselect(); }
   void del() { line_.Delete(); }
@@ -105,8 +105,8 @@ class TextBox : public QWidget {
   LineControl line_;
   Preedit preedit_;
   TextView view_{*this, line_, preedit_};
-  DragAndDrop drag_{*this, line_, view_};
-  MouseSelection mouse_{line_, view_, drag_};
+  DragAndDrop drag_{*this, line_, view_, preedit_};
+  MouseSelection mouse_{line_, view_, drag_, preedit_};
   QBasicTimer blink_;
   bool cursorShown_ = false;
 };
