@@ -2,6 +2,8 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QMimeData>
 #include <QWidget>
 
@@ -47,17 +49,20 @@ void DragAndDrop::Drop(QDropEvent& event) {
   ShowDropCursor(-1);
   const QMimeData* mime = event.mimeData();
   if (!mime->hasText()) return event.ignore();
-  // A drop ends a composition as a press does; one on the composition goes where it stood.
-  const qsizetype shown = view_.IndexAt(event.position().toPoint());
-  const qsizetype composedAt = line_.Cursor();
-  const qsizetype ended = preedit_.End(shown, line_);
-  const qsizetype at = ended >= 0 ? ended : composedAt;
+  // As over a line edit, a drag ends a composition (the input method may
+  // commit it) before the drop's place is found in the text as it is then.
+  if (!preedit_.Text().isEmpty()) {
+    QGuiApplication::inputMethod()->commit();
+    line_.Deselect();
+  }
+  const qsizetype at = view_.IndexAt(event.position().toPoint());
   event.acceptProposedAction();
   // The box's own drag, told by its source or, where a platform gives none, by its data.
   const bool own = event.source() == &box_ || (drag_ && mime == drag_->mimeData());
   if (own && event.dropAction() == Qt::MoveAction) return line_.MoveSelectionTo(at);
   if (own) return line_.InsertSelected(at, mime->text());
-  line_.Edit(at, 0, mime->text(), LineControl::Kind::Other);
+  // Typing on where it landed undoes with it, as in a line edit.
+  line_.Edit(at, 0, mime->text(), LineControl::Kind::Typing);
 }
 
 }  // namespace pondrel

@@ -61,7 +61,8 @@ const KeyCommand* CommandOf(const QKeyEvent& event) {
 }
 
 bool IsSwallowed(const QKeyEvent& event) {
-  return std::ranges::any_of(Swallowed, [&event](QKeySequence::StandardKey key) { return event.matches(key); });
+  return std::ranges::any_of(
+      Swallowed, [&event](QKeySequence::StandardKey key) { return event.matches(key); });
 }
 
 bool IsChord(Qt::KeyboardModifiers modifiers) {
@@ -79,7 +80,8 @@ bool IsTyping(const QKeyEvent& event) {
   const QChar first = typed.at(0);
   if (first.category() == QChar::Other_Format) return true;
   const Qt::KeyboardModifiers modifiers = event.modifiers();
-  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
   if (first.isPrint() || first.category() == QChar::Other_PrivateUse) return true;
   return first.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate();
 }

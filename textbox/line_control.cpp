@@ -46,11 +46,12 @@ void LineControl::SetUndoPlace(TextEdit& edit, Kind kind) const {
 
 void LineControl::Clear() {
   SelectAll();
-  Delete();
+  Insert({});
 }
 
+// A selection deleted undoes with what is typed in its place, as in a line edit.
 void LineControl::Delete() {
-  if (HasSelection()) return Insert({});
+  if (HasSelection()) return Type({});
   EraseForward(NextCharacter(cursor_), Kind::Delete);
 }
 
@@ -174,7 +175,8 @@ void LineControl::Select(qsizetype anchor, qsizetype cursor) {
   const qsizetype oldCursor = cursor_;
   anchor_ = anchor;
   cursor_ = cursor;
-  history_.Close();
+  // A line edit parts the undo steps where the cursor moves, not where only the anchor does.
+  if (cursor != oldCursor) history_.Close();
   emit selectionSet(oldAnchor, oldCursor);
 }
 

@@ -85,7 +85,10 @@ class LineControl : public QObject {
   }
   // As a line edit's: ignored for a start outside the text; the other end is brought into it.
   void SetSelection(qsizetype start, qsizetype length);
-  void SelectAll() { Select(0, Length()); }
+  void SelectAll() {
+    if (Length() > 0) history_.Close();
+    Select(0, Length());
+  }
   void Deselect() { Select(cursor_, cursor_); }
   void SelectWordAt(qsizetype position);
 
@@ -110,8 +113,8 @@ class LineControl : public QObject {
   void textEdited();
 
  private:
-  void Replace(qsizetype position, const QString& removed, const QString& inserted, qsizetype anchor,
-               qsizetype cursor);
+  void Replace(qsizetype position, const QString& removed, const QString& inserted,
+               qsizetype anchor, qsizetype cursor);
   void SetUndoPlace(TextEdit& edit, Kind kind) const;
   void DeleteSelectingTo(qsizetype position);
   void CutSpan(qsizetype from, qsizetype to);

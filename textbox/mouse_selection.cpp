@@ -24,8 +24,10 @@ bool MouseSelection::Press(const QMouseEvent& event) {
   const QPoint point = event.position().toPoint();
   if (event.button() == Qt::RightButton) return false;
   if (IsOnComposition(point)) return true;
+  // As in a line edit, every click while the double-click's time lasts
+  // selects all, and a move with the button down then selects from there.
   if (IsTripleClick(point)) {
-    sinceDoubleClick_.invalidate();
+    selecting_ = event.button() == Qt::LeftButton;
     line_.SelectAll();
     return true;
   }
@@ -87,7 +89,7 @@ void MouseSelection::DoubleClick(const QMouseEvent& event) {
     line_.SelectWordAt(at);
   else
     line_.Deselect();  // the word was the composition, and it is gone
-  selecting_ = false;
+  selecting_ = true;
   sinceDoubleClick_.start();
   doubleClickAt_ = event.position().toPoint();
 }
@@ -104,7 +106,9 @@ bool MouseSelection::IsOnComposition(QPoint at) const {
 }
 
 // Where the cursor goes for a press at `at`, once a composition there is ended.
-qsizetype MouseSelection::EndComposition(QPoint at) { return preedit_.End(view_.IndexAt(at), line_); }
+qsizetype MouseSelection::EndComposition(QPoint at) {
+  return preedit_.End(view_.IndexAt(at), line_);
+}
 
 bool MouseSelection::IsOnSelection(QPoint at) const {
   return line_.HasSelection() && view_.Covers(at, line_.SelectionFrom(), line_.SelectionTo());

@@ -57,14 +57,22 @@ qsizetype Preedit::End(qsizetype index, LineControl& line) {
   const bool on = Covers(index, at);
   const qsizetype shown = text_.size();
   QGuiApplication::inputMethod()->commit();
-  if (!text_.isEmpty()) {
-    text_.clear();
-    formats_.clear();
-    cursor_ = 0;
-  }
+  Clear();
   const qsizetype added = line.Length() - length;
   if (on) return added == 0 ? -1 : std::clamp(index, at, at + added);
   return std::clamp<qsizetype>(index > at ? index + added - shown : index, 0, line.Length());
+}
+
+void Preedit::Cancel() {
+  if (text_.isEmpty()) return;
+  Clear();
+  QGuiApplication::inputMethod()->reset();
+}
+
+void Preedit::Clear() {
+  text_.clear();
+  formats_.clear();
+  cursor_ = 0;
 }
 
 void Preedit::AddFormat(const QInputMethodEvent::Attribute& attribute) {

@@ -29,6 +29,10 @@ class Preedit {
     return !text_.isEmpty() && index >= at && index <= at + text_.size();
   }
 
+  // Drops the composition, and has the input method forget it, after the
+  // cursor was moved from under it: a line edit lets none outlive a move.
+  void Cancel();
+
   const QString& Text() const { return text_; }
   int Cursor() const { return cursor_; }
   // The composition as the slice shows it at `at`.
@@ -37,6 +41,7 @@ class Preedit {
  private:
   void Commit(const QInputMethodEvent& event, LineControl& line);
   void AddFormat(const QInputMethodEvent::Attribute& attribute);
+  void Clear();
 
   QString text_;
   int cursor_ = 0;

@@ -15,7 +15,9 @@ void SelectionMimeData::Keep() {
   text_ = nullptr;
 }
 
-QString SelectionMimeData::Selected() const { return text_ ? text_->mid(from_, to_ - from_) : kept_; }
+QString SelectionMimeData::Selected() const {
+  return text_ ? text_->mid(from_, to_ - from_) : kept_;
+}
 
 QStringList SelectionMimeData::formats() const { return {PlainText}; }
 

@@ -44,6 +44,7 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
 }
 
 void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor) {
+  preedit_.Cancel();
   view_.Relayout();
   ShowCursor();
   TellSelection(oldAnchor, oldCursor);
