@@ -148,7 +148,7 @@ void LineControl::MoveSelectionTo(qsizetype position) {
 void LineControl::Copy(QClipboard::Mode mode) const {
   if (!HasSelection()) return;
   if (mode != QClipboard::Selection) return Clipboard()->setText(SelectedText(), mode);
-  KeepOffered();
+  // The clipboard deletes the offer this one replaces: nothing of it is kept.
   offered_ = new SelectionMimeData(text_, SelectionFrom(), SelectionTo());
   Clipboard()->setMimeData(offered_, mode);
 }
