@@ -2,10 +2,13 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QMimeData>
 #include <QWidget>
 
 #include "line_control.h"
+#include "preedit.h"
 #include "text_view.h"
 
 namespace pondrel {
@@ -55,11 +58,18 @@ void DragAndDrop::ShowDropCursor(qsizetype position) {
   box_.update();
 }
 
-// The dropped text goes in whole at once, and stays selected as a line edit leaves it.
+// The dropped text goes in whole at once. As in a line edit, what the box
+// dragged itself stays selected where it lands; text from elsewhere does not.
 void DragAndDrop::Drop(QDropEvent& event) {
   ShowDropCursor(-1);
   const QMimeData* mime = event.mimeData();
   if (!mime->hasText()) return event.ignore();
+  // As over a line edit, a drag ends a composition (the input method may
+  // commit it) before the drop's place is found in the text as it is then.
+  if (!preedit_.Text().isEmpty()) {
+    QGuiApplication::inputMethod()->commit();
+    line_.Deselect();
+  }
   const qsizetype at = view_.IndexAt(event.position().toPoint());
   // The box's own drag, told by its source or, where a platform gives none, by its data.
   const bool own = event.source() == &box_ || (drag_ && mime == drag_->mimeData());
@@ -67,8 +77,10 @@ void DragAndDrop::Drop(QDropEvent& event) {
   line_.Fallible([&] {
     if (own && event.dropAction() == Qt::MoveAction)
       line_.MoveSelectionTo(at);
-    else
+    else if (own)
       line_.InsertSelected(at, mime->text());
+    else
+      line_.InsertDropped(at, mime->text());
     taken = true;
   });
   if (taken) event.acceptProposedAction();

@@ -12,14 +12,15 @@ class QWidget;
 namespace pondrel {
 
 class LineControl;
+class Preedit;
 class TextView;
 
 // A box's drag and drop of text: the selection dragged out as plain text,
 // text dropped in at the pointer, and a drag within the box moving it.
 class DragAndDrop {
  public:
-  DragAndDrop(QWidget& box, LineControl& line, const TextView& view)
-      : box_(box), line_(line), view_(view) {}
+  DragAndDrop(QWidget& box, LineControl& line, const TextView& view, Preedit& preedit)
+      : box_(box), line_(line), view_(view), preedit_(preedit) {}
 
   // Drags the selection out until the drag ends.
   void Start();
@@ -37,6 +38,7 @@ class DragAndDrop {
   QWidget& box_;
   LineControl& line_;
   const TextView& view_;
+  Preedit& preedit_;
   QPointer<QDrag> drag_;  // the box's own drag while it lasts
   qsizetype dropCursor_ = -1;
 };

@@ -2,14 +2,15 @@
 
 namespace pondrel {
 
-void EditHistory::Record(qsizetype position, QString removed, qsizetype insertedLength, Kind kind) {
+void EditHistory::Record(qsizetype position, QString removed, qsizetype insertedLength, Kind kind,
+                         Place undone) {
   if (!(open_ && Merge(position, removed, insertedLength, kind))) {
     while (entries_.size() > done_) {
       size_ -= Cost(entries_.back());
       entries_.pop_back();
     }
     size_ += removed.size() + EntryCost;
-    entries_.push_back({position, insertedLength, std::move(removed)});
+    entries_.push_back({position, insertedLength, std::move(removed), undone});
     done_ = entries_.size();
     lastKind_ = kind;
     open_ = kind != Kind::Other;

@@ -19,6 +19,11 @@ namespace pondrel {
 class EditHistory {
  public:
   enum class Kind { Other, Typing, Backspace, Delete };
+  // Where the anchor and the cursor stand after a step is taken back or made again.
+  struct Place {
+    qsizetype anchor = 0;
+    qsizetype cursor = 0;
+  };
 
   // 32 Mi UTF-16 units, 64 MiB: three undoable 10 MB pastes, or a day of
   // typing, beside the text; the process stays well inside a desktop's memory.
@@ -28,8 +33,11 @@ class EditHistory {
   static constexpr qsizetype EntryCost = 32;
 
   // Records an edit just made: `removed` stood at `position`, and
-  // `insertedLength` characters stand there now.
-  void Record(qsizetype position, QString removed, qsizetype insertedLength, Kind kind);
+  // `insertedLength` characters stand there now; taking it back leaves the
+  // anchor and the cursor at `undone` (a step merged into the last keeps the
+  // last's).
+  void Record(qsizetype position, QString removed, qsizetype insertedLength, Kind kind,
+              Place undone);
   // The next edit starts an entry of its own.
   void Close() { open_ = false; }
   void Clear();
@@ -38,9 +46,11 @@ class EditHistory {
   bool CanRedo() const { return done_ < entries_.size(); }
 
   // Takes back the last edit, or makes the next one again, through
-  // `replace(position, length, text)`: it must put `text` in place of the
-  // `length` characters at `position` and return those characters, which
-  // the entry then holds. False when there is nothing to take back or redo.
+  // `replace(position, length, text, place)`: it must put `text` in place of
+  // the `length` characters at `position`, leave the anchor and the cursor at
+  // `place` and return those characters, which the entry then holds. Made
+  // again, an edit leaves the cursor after its text. False when there is
+  // nothing to take back or redo.
   template <typename Replace>
   bool Undo(Replace replace);
   template <typename Replace>
@@ -58,12 +68,13 @@ class EditHistory {
     qsizetype position = 0;
     qsizetype length = 0;  // of its other side, which is in the line
     QString held;
+    Place undone;
   };
 
   bool Merge(qsizetype position, const QString& removed, qsizetype insertedLength, Kind kind);
   void Trim();
   template <typename Replace>
-  void Swap(Entry& entry, Replace& replace);
+  void Swap(Entry& entry, Replace& replace, bool undo);
   static qsizetype Cost(const Entry& entry) { return entry.held.size() + EntryCost; }
 
   std::deque<Entry> entries_;
@@ -78,7 +89,7 @@ template <typename Replace>
 bool EditHistory::Undo(Replace replace) {
   open_ = false;
   if (!CanUndo()) return false;
-  Swap(entries_[--done_], replace);
+  Swap(entries_[--done_], replace, true);
   return true;
 }
 
@@ -86,17 +97,18 @@ template <typename Replace>
 bool EditHistory::Redo(Replace replace) {
   open_ = false;
   if (!CanRedo()) return false;
-  Swap(entries_[done_++], replace);
+  Swap(entries_[done_++], replace, false);
   return true;
 }
 
 // What the entry held goes into the line, and what it replaces there comes
 // out into the entry.
 template <typename Replace>
-void EditHistory::Swap(Entry& entry, Replace& replace) {
+void EditHistory::Swap(Entry& entry, Replace& replace, bool undo) {
   const QString in = std::exchange(entry.held, QString());
   size_ -= in.size();
-  entry.held = replace(entry.position, entry.length, in);
+  const qsizetype after = entry.position + in.size();
+  entry.held = replace(entry.position, entry.length, in, undo ? entry.undone : Place{after, after});
   entry.length = in.size();
   size_ += entry.held.size();
 }

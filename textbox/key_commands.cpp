@@ -24,6 +24,7 @@ constexpr KeyCommand Commands[] = {
   {K::DeleteStartOfWord,     [](L& l) { l.DeleteStartOfWord(); }},
   {K::DeleteEndOfWord,       [](L& l) { l.DeleteEndOfWord(); }},
   {K::DeleteEndOfLine,       [](L& l) { l.DeleteEndOfLine(); }},
+  {K::DeleteCompleteLine,    [](L& l) { l.DeleteLine(); }},
   {K::MoveToNextChar,        [](L& l) {
      l.MoveCursor(l.HasSelection() ? l.SelectionTo() : l.CharacterRight(l.Cursor()), false); }},
   {K::MoveToPreviousChar,    [](L& l) {
@@ -36,16 +37,17 @@ constexpr KeyCommand Commands[] = {
   {K::SelectPreviousWord,    [](L& l) { l.MoveCursor(l.WordLeft(l.Cursor()), true); }},
   {K::MoveToStartOfLine,     [](L& l) { l.MoveCursor(0, false); }},
   {K::MoveToStartOfBlock,    [](L& l) { l.MoveCursor(0, false); }},
-  {K::MoveToStartOfDocument, [](L& l) { l.MoveCursor(0, false); }},
   {K::MoveToEndOfLine,       [](L& l) { l.MoveCursor(l.Length(), false); }},
   {K::MoveToEndOfBlock,      [](L& l) { l.MoveCursor(l.Length(), false); }},
-  {K::MoveToEndOfDocument,   [](L& l) { l.MoveCursor(l.Length(), false); }},
   {K::SelectStartOfLine,     [](L& l) { l.MoveCursor(0, true); }},
   {K::SelectStartOfBlock,    [](L& l) { l.MoveCursor(0, true); }},
-  {K::SelectStartOfDocument, [](L& l) { l.MoveCursor(0, true); }},
   {K::SelectEndOfLine,       [](L& l) { l.MoveCursor(l.Length(), true); }},
   {K::SelectEndOfBlock,      [](L& l) { l.MoveCursor(l.Length(), true); }},
-  {K::SelectEndOfDocument,   [](L& l) { l.MoveCursor(l.Length(), true); }},
+};
+// A line edit keeps these from the window's shortcuts but does nothing with
+// them: Ctrl+Home and Ctrl+End belong to documents of more than one line.
+constexpr QKeySequence::StandardKey Swallowed[] = {
+  K::MoveToStartOfDocument, K::MoveToEndOfDocument, K::SelectStartOfDocument, K::SelectEndOfDocument,
 };
 // clang-format on
 
@@ -58,18 +60,30 @@ const KeyCommand* CommandOf(const QKeyEvent& event) {
   return found == commands.end() ? nullptr : &*found;
 }
 
+bool IsSwallowed(const QKeyEvent& event) {
+  return std::ranges::any_of(
+      Swallowed, [&event](QKeySequence::StandardKey key) { return event.matches(key); });
+}
+
 bool IsChord(Qt::KeyboardModifiers modifiers) {
   const Qt::KeyboardModifiers chord = modifiers & (Qt::ControlModifier | Qt::AltModifier);
   return chord == Qt::ControlModifier || chord == Qt::AltModifier;
 }
 
+// As a line edit takes a key's text: formatting characters (ZWNJ, ZWJ, the
+// direction marks) even with Ctrl, which some keyboards need for them; else
+// nothing with Ctrl or Ctrl+Shift alone (Ctrl+Alt is AltGr); then printable
+// and private-use characters and any whole surrogate pair.
 bool IsTyping(const QKeyEvent& event) {
   const QString typed = event.text();
-  if (typed.isEmpty() || IsChord(event.modifiers())) return false;
-  const char32_t first = typed.size() > 1 && typed.at(0).isHighSurrogate()
-                             ? QChar::surrogateToUcs4(typed.at(0), typed.at(1))
-                             : typed.at(0).unicode();
-  return QChar::isPrint(first);
+  if (typed.isEmpty()) return false;
+  const QChar first = typed.at(0);
+  if (first.category() == QChar::Other_Format) return true;
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
+  if (first.isPrint() || first.category() == QChar::Other_PrivateUse) return true;
+  return first.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate();
 }
 
 }  // namespace pondrel

@@ -16,9 +16,11 @@ struct KeyCommand {
 
 // The command of the key pressed, or nullptr when it has none.
 const KeyCommand* CommandOf(const QKeyEvent& event);
+// A key a line edit keeps from the window's shortcuts and then ignores.
+bool IsSwallowed(const QKeyEvent& event);
 // Ctrl or Alt alone make a chord, not a character; both together are AltGr.
 bool IsChord(Qt::KeyboardModifiers modifiers);
-// A key that types a printable character.
+// A key whose text a line edit would insert.
 bool IsTyping(const QKeyEvent& event);
 
 }  // namespace pondrel

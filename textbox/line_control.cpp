@@ -39,7 +39,7 @@ QString OwnCopy(const QString& text) {
 void LineControl::SetText(const QString& text) {
   if (!Fits(Length(), text.size())) return;
   history_.Clear();
-  Replace(0, Length(), text, text.size());
+  Replace(0, Length(), text, text.size(), text.size());
 }
 
 void LineControl::Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind) {
@@ -48,9 +48,21 @@ void LineControl::Edit(qsizetype position, qsizetype length, const QString& inse
   length = end - position;
   if (length == 0 && inserted.isEmpty()) return;
   if (!Fits(length, inserted.size())) return;
-  history_.Record(position, Replace(position, length, inserted, position + inserted.size()),
-                  inserted.size(), kind);
+  const EditHistory::Place undone = UndoPlace(position, length, kind);
+  const qsizetype after = position + inserted.size();
+  history_.Record(position, Replace(position, length, inserted, after, after), inserted.size(),
+                  kind, undone);
   emit textEdited();
+}
+
+// Where a line edit's undo leaves the cursor: the selection the edit
+// replaced comes back as it was; else the cursor goes after what Backspace
+// took and before anything else.
+EditHistory::Place LineControl::UndoPlace(qsizetype position, qsizetype length, Kind kind) const {
+  if (HasSelection() && position == SelectionFrom() && length == SelectionTo() - SelectionFrom())
+    return {anchor_, cursor_};
+  const qsizetype at = kind == Kind::Backspace ? position + length : position;
+  return {at, at};
 }
 
 // Told each time, as each refused change is a separate attempt by the user.
@@ -63,11 +75,12 @@ bool LineControl::Fits(qsizetype removed, qsizetype inserted) {
 
 void LineControl::Clear() {
   SelectAll();
-  Delete();
+  Insert({});
 }
 
+// A selection deleted undoes with what is typed in its place, as in a line edit.
 void LineControl::Delete() {
-  if (HasSelection()) return Insert({});
+  if (HasSelection()) return Type({});
   EraseForward(NextCharacter(cursor_), Kind::Delete);
 }
 
@@ -76,6 +89,18 @@ void LineControl::Backspace() {
   qsizetype to = cursor_ > 0 ? cursor_ - 1 : 0;
   if (to > 0 && text_.at(to).isLowSurrogate() && text_.at(to - 1).isHighSurrogate()) --to;
   EraseBackward(to, Kind::Backspace);
+}
+
+void LineControl::DeleteSelectingTo(qsizetype position) {
+  MoveCursor(position, true);
+  if (HasSelection()) Delete();
+}
+
+void LineControl::CutSpan(qsizetype from, qsizetype to) {
+  Select(from, to);
+  if (!HasSelection()) return;
+  Copy();
+  Delete();
 }
 
 void LineControl::EraseBackward(qsizetype to, Kind kind) {
@@ -88,23 +113,23 @@ void LineControl::EraseForward(qsizetype to, Kind kind) {
   Edit(cursor_, to - cursor_, {}, kind);
 }
 
+// What the history takes back or makes again, with the anchor and the cursor where it says.
+auto LineControl::Restorer() {
+  return [this](qsizetype at, qsizetype length, const QString& text, EditHistory::Place place) {
+    return Replace(at, length, text, place.anchor, place.cursor);
+  };
+}
+
 void LineControl::Undo() {
-  if (history_.Undo([this](qsizetype at, qsizetype length, const QString& text) {
-        return Restore(at, length, text);
-      }))
-    emit textEdited();
+  if (!history_.Undo(Restorer())) return;
+  emit textEdited();
+  emit historyApplied();
 }
 
 void LineControl::Redo() {
-  if (history_.Redo([this](qsizetype at, qsizetype length, const QString& text) {
-        return Restore(at, length, text);
-      }))
-    emit textEdited();
-}
-
-// What the history brings back goes in with the cursor after it.
-QString LineControl::Restore(qsizetype position, qsizetype length, const QString& text) {
-  return Replace(position, length, text, position + text.size());
+  if (!history_.Redo(Restorer())) return;
+  emit textEdited();
+  emit historyApplied();
 }
 
 // Every change of the text passes here, and hands back the characters it took
@@ -113,7 +138,8 @@ QString LineControl::Restore(qsizetype position, qsizetype length, const QString
 // all it needs before it changes the text, so that when the memory runs out
 // the text is as it was.
 QString LineControl::Replace(qsizetype position, qsizetype length, const QString& inserted,
-                             qsizetype cursor) {
+                             qsizetype anchor, qsizetype cursor) {
+  KeepOffered();
   const QString in = inserted;  // `inserted` may be the text itself
   const qsizetype tail = Length() - position - length;
   QString removed;
@@ -137,10 +163,17 @@ QString LineControl::Replace(qsizetype position, qsizetype length, const QString
   }
   const qsizetype oldAnchor = anchor_;
   const qsizetype oldCursor = cursor_;
-  anchor_ = cursor_ = cursor;
+  anchor_ = anchor;
+  cursor_ = cursor;
   direction_.Update(text_, position, removed.size(), in.size());
   emit textReplaced(position, removed, in, oldAnchor, oldCursor);
   return removed;
+}
+
+// Typing on where a dropped text landed undoes with it, as in a line edit.
+void LineControl::InsertDropped(qsizetype position, const QString& text) {
+  if (!Fits(0, text.size())) return;
+  Edit(position, 0, OwnCopy(text), Kind::Typing);
 }
 
 void LineControl::InsertSelected(qsizetype position, const QString& text) {
@@ -168,8 +201,20 @@ QString LineControl::OutOfMemory() {
   return QStringLiteral("Not enough memory for that; the text is as it was.");
 }
 
+void LineControl::KeepOffered() {
+  if (offered_) offered_->Keep();
+  offered_ = nullptr;
+}
+
+// To the X11 selection only as an offer: the clipboard deletes the offer it
+// replaces, and nothing of that is kept.
 void LineControl::Copy(QClipboard::Mode mode) {
-  if (HasSelection()) Fallible([&] { Clipboard()->setText(SelectedText(), mode); });
+  if (!HasSelection()) return;
+  Fallible([&] {
+    if (mode != QClipboard::Selection) return Clipboard()->setText(SelectedText(), mode);
+    offered_ = new SelectionMimeData(text_, SelectionFrom(), SelectionTo());
+    Clipboard()->setMimeData(offered_, mode);
+  });
 }
 
 // The selection goes only once it is on the clipboard.
@@ -198,13 +243,14 @@ void LineControl::Select(qsizetype anchor, qsizetype cursor) {
   const qsizetype oldCursor = cursor_;
   anchor_ = CharacterStart(anchor);
   cursor_ = CharacterStart(cursor);
-  history_.Close();
+  // A line edit parts the undo steps where the cursor moves, not where only the anchor does.
+  if (cursor_ != oldCursor) history_.Close();
   emit selectionSet(oldAnchor, oldCursor);
 }
 
 void LineControl::SetSelection(qsizetype start, qsizetype length) {
-  const qsizetype anchor = std::clamp<qsizetype>(start, 0, Length());
-  Select(anchor, std::clamp<qsizetype>(anchor + length, 0, Length()));
+  if (start < 0 || start > Length()) return;
+  Select(start, std::clamp<qsizetype>(start + length, 0, Length()));
 }
 
 qsizetype LineControl::CharacterStart(qsizetype position) const {

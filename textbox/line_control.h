@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <algorithm>
 #include <limits>
@@ -9,6 +10,7 @@
 
 #include "edit_history.h"
 #include "paragraph_direction.h"
+#include "selection_mime_data.h"
 
 namespace pondrel {
 
@@ -32,6 +34,7 @@ class LineControl : public QObject {
   static constexpr qsizetype MaxLength = std::numeric_limits<int>::max();
 
   explicit LineControl(QObject* parent = nullptr) : QObject(parent) {}
+  ~LineControl() override { KeepOffered(); }
 
   const QString& Text() const { return text_; }
   qsizetype Length() const { return text_.size(); }
@@ -76,17 +79,27 @@ class LineControl : public QObject {
   void Clear();
   void Delete();
   void Backspace();
-  void DeleteStartOfWord() { EraseBackward(PreviousWord(cursor_), Kind::Other); }
-  void DeleteEndOfWord() { EraseForward(NextWord(cursor_), Kind::Other); }
-  void DeleteEndOfLine() { EraseForward(Length(), Kind::Other); }
+  // As a line edit erases a word: selected from the anchor, then deleted, so
+  // that undo brings it back selected.
+  void DeleteStartOfWord() { DeleteSelectingTo(PreviousWord(cursor_)); }
+  void DeleteEndOfWord() { DeleteSelectingTo(NextWord(cursor_)); }
+  // Ctrl+K and Ctrl+U of a line edit on X11: the text to the end, or all of
+  // it, selected, copied to the clipboard and deleted.
+  void DeleteEndOfLine() { CutSpan(cursor_, Length()); }
+  void DeleteLine() { CutSpan(0, Length()); }
   void Undo();
   void Redo();
   // Inserts `text` at `position`, whatever is selected, and selects it; the
   // line keeps a copy of its own, as the text comes from a drop.
   void InsertSelected(qsizetype position, const QString& text);
+  // Inserts a text dropped from elsewhere at `position`, whatever is
+  // selected, as typing, and keeps a copy of its own.
+  void InsertDropped(qsizetype position, const QString& text);
   // Moves the selected text to `position` as one step, and keeps it selected.
   void MoveSelectionTo(qsizetype position);
 
+  // Copies the selection; to the X11 selection only as an offer, copied out
+  // when another program pastes it or this text is about to change.
   void Copy(QClipboard::Mode mode = QClipboard::Clipboard);
   void Cut();
   void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
@@ -110,12 +123,16 @@ class LineControl : public QObject {
   void MoveCursor(qsizetype position, bool select) {
     Select(select ? anchor_ : position, position);
   }
-  // As a line edit's: out-of-range values are brought into the text.
+  // As a line edit's: a position past the end is ignored, one before the start is the start.
   void SetCursorPosition(qsizetype position) {
-    MoveCursor(std::clamp<qsizetype>(position, 0, Length()), false);
+    if (position <= Length()) MoveCursor(std::max<qsizetype>(position, 0), false);
   }
+  // As a line edit's: ignored for a start outside the text; the other end is brought into it.
   void SetSelection(qsizetype start, qsizetype length);
-  void SelectAll() { Select(0, Length()); }
+  void SelectAll() {
+    if (Length() > 0) history_.Close();
+    Select(0, Length());
+  }
   void Deselect() { Select(cursor_, cursor_); }
   void SelectWordAt(qsizetype position);
 
@@ -150,17 +167,25 @@ class LineControl : public QObject {
   void selectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   // An edit, an undo or a redo changed the text, after textReplaced; SetText is no edit.
   void textEdited();
+  // An undo or a redo changed the text, after textEdited.
+  void historyApplied();
   // An operation was not done, for `reason`, a sentence a user can read: it
   // would have taken the text past the length limit, or there was not the
   // memory for it. The text, the cursor and the history are as they were.
   void refused(const QString& reason);
 
  private:
-  QString Replace(qsizetype position, qsizetype length, const QString& inserted, qsizetype cursor);
+  QString Replace(qsizetype position, qsizetype length, const QString& inserted, qsizetype anchor,
+                  qsizetype cursor);
+  auto Restorer();
   bool Fits(qsizetype removed, qsizetype inserted);
-  QString Restore(qsizetype position, qsizetype length, const QString& text);
+  EditHistory::Place UndoPlace(qsizetype position, qsizetype length, Kind kind) const;
+  void DeleteSelectingTo(qsizetype position);
+  void CutSpan(qsizetype from, qsizetype to);
   void EraseBackward(qsizetype to, Kind kind);
   void EraseForward(qsizetype to, Kind kind);
+
+  void KeepOffered();
 
   QString text_;
   qsizetype cursor_ = 0;
@@ -168,6 +193,8 @@ class LineControl : public QObject {
   EditHistory history_;
   ParagraphDirection direction_;
   qsizetype lengthLimit_ = MaxLength;
+  // The X11 selection offered, until another takes it; no part of the text's state.
+  QPointer<SelectionMimeData> offered_;
 };
 
 }  // namespace pondrel

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethod>
 #include <QMouseEvent>
 #include <QStyleHints>
 
 #include "drag_and_drop.h"
 #include "line_control.h"
+#include "preedit.h"
 #include "text_view.h"
 
 namespace pondrel {
@@ -16,26 +18,27 @@ int DragDistance() { return QGuiApplication::styleHints()->startDragDistance(); 
 
 }  // namespace
 
+// Any button but the right one places the cursor, as in a line edit; only
+// the left one goes on to select or drag.
 bool MouseSelection::Press(const QMouseEvent& event) {
   const QPoint point = event.position().toPoint();
-  if (event.button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    line_.MoveCursor(view_.IndexAt(point), false);
-    line_.Paste(QClipboard::Selection);
-    return true;
-  }
-  if (event.button() != Qt::LeftButton) return false;
+  if (event.button() == Qt::RightButton) return false;
+  if (IsOnComposition(point)) return true;
+  // As in a line edit, every click while the double-click's time lasts
+  // selects all, and a move with the button down then selects from there.
   if (IsTripleClick(point)) {
-    sinceDoubleClick_.invalidate();
+    selecting_ = event.button() == Qt::LeftButton;
     line_.SelectAll();
     return true;
   }
-  // A press on the selection may start a drag; only a release without one places the cursor.
-  if (!(event.modifiers() & Qt::ShiftModifier) && IsOnSelection(point)) {
+  const bool extend = event.modifiers() & Qt::ShiftModifier;
+  // A press on the selection may start a drag; a release without one deselects.
+  if (event.button() == Qt::LeftButton && !extend && IsOnSelection(point)) {
     pressOnSelection_ = point;
     return true;
   }
-  selecting_ = true;
-  line_.MoveCursor(view_.IndexAt(point), event.modifiers() & Qt::ShiftModifier);
+  selecting_ = event.button() == Qt::LeftButton;
+  line_.MoveCursor(EndComposition(point), extend);
   return true;
 }
 
@@ -49,31 +52,46 @@ void MouseSelection::Move(const QMouseEvent& event) {
     }
     return;
   }
-  if (!selecting_) return;
+  if (!selecting_ || IsOnComposition(at)) return;
   // Past the edge the line starts at (the left, or the right in a
   // right-to-left line) the view scrolls back one character per move.
   const QRect area = view_.TextArea();
   const bool back = view_.RightToLeft() ? at.x() > area.right() : at.x() < area.left();
-  line_.MoveCursor(back ? line_.PreviousCharacter(view_.FirstVisible()) : view_.IndexAt(at), true);
+  line_.MoveCursor(back ? line_.PreviousCharacter(view_.FirstVisible()) : EndComposition(at), true);
 }
 
-// As in a line edit, what the mouse selected becomes the X11 selection.
+// As in a line edit, a left release makes what is selected the X11
+// selection, and a middle one pastes that there.
 void MouseSelection::Release(const QMouseEvent& event) {
+  const QPoint at = event.position().toPoint();
+  if (IsOnComposition(at)) {
+    QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click,
+                                                 int(view_.IndexAt(at) - line_.Cursor()));
+    return;
+  }
+  const bool x11 = QGuiApplication::clipboard()->supportsSelection();
+  if (event.button() == Qt::MiddleButton && x11) {
+    line_.Deselect();
+    return line_.Paste(QClipboard::Selection);
+  }
   if (event.button() != Qt::LeftButton) return;
+  selecting_ = false;
   if (pressOnSelection_) {
     pressOnSelection_.reset();
-    return line_.MoveCursor(view_.IndexAt(event.position().toPoint()), false);
+    return line_.Deselect();
   }
-  if (!selecting_) return;
-  selecting_ = false;
-  if (QGuiApplication::clipboard()->supportsSelection()) line_.Copy(QClipboard::Selection);
+  if (x11) line_.Copy(QClipboard::Selection);
 }
 
 void MouseSelection::DoubleClick(const QMouseEvent& event) {
   if (event.button() != Qt::LeftButton) return;
   pressOnSelection_.reset();
-  line_.SelectWordAt(view_.IndexAt(event.position().toPoint()));
-  selecting_ = false;
+  const qsizetype at = EndComposition(event.position().toPoint());
+  if (at >= 0)
+    line_.SelectWordAt(at);
+  else
+    line_.Deselect();  // the word was the composition, and it is gone
+  selecting_ = true;
   sinceDoubleClick_.start();
   doubleClickAt_ = event.position().toPoint();
 }
@@ -83,6 +101,15 @@ bool MouseSelection::IsTripleClick(QPoint at) const {
   return sinceDoubleClick_.isValid() &&
          sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
          (at - doubleClickAt_).manhattanLength() < DragDistance();
+}
+
+bool MouseSelection::IsOnComposition(QPoint at) const {
+  return preedit_.Covers(view_.IndexAt(at), line_.Cursor());
+}
+
+// Where the cursor goes for a press at `at`, once a composition there is ended.
+qsizetype MouseSelection::EndComposition(QPoint at) {
+  return preedit_.End(view_.IndexAt(at), line_);
 }
 
 bool MouseSelection::IsOnSelection(QPoint at) const {

@@ -1,5 +1,7 @@
 #include "preedit.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QTextCharFormat>
 #include <algorithm>
 
@@ -10,6 +12,13 @@ namespace pondrel {
 // The composition shows at the cursor until committed; a method that sends
 // no formats still has it told apart from the text.
 void Preedit::Take(const QInputMethodEvent& event, LineControl& line) {
+  // As in a line edit, input of any kind first takes the selected text away,
+  // in the same undo step as what the method commits.
+  const bool input = !event.commitString().isEmpty() || event.preeditString() != text_ ||
+                     event.replacementLength() > 0;
+  if (input && line.HasSelection())
+    line.Edit(line.SelectionFrom(), line.SelectionTo() - line.SelectionFrom(), {},
+              LineControl::Kind::Typing);
   Commit(event, line);
   text_ = event.preeditString();
   cursor_ = int(text_.size());
@@ -38,6 +47,32 @@ void Preedit::Commit(const QInputMethodEvent& event, LineControl& line) {
     to = std::clamp<qsizetype>(from + event.replacementLength(), from, line.Length());
   }
   line.Edit(from, to - from, commit, LineControl::Kind::Typing);
+}
+
+// Positions after the composition move by what it left in the text.
+qsizetype Preedit::End(qsizetype index, LineControl& line) {
+  if (text_.isEmpty()) return index;
+  const qsizetype at = line.Cursor();
+  const qsizetype length = line.Length();
+  const bool on = Covers(index, at);
+  const qsizetype shown = text_.size();
+  QGuiApplication::inputMethod()->commit();
+  Clear();
+  const qsizetype added = line.Length() - length;
+  if (on) return added == 0 ? -1 : std::clamp(index, at, at + added);
+  return std::clamp<qsizetype>(index > at ? index + added - shown : index, 0, line.Length());
+}
+
+void Preedit::Cancel() {
+  if (text_.isEmpty()) return;
+  Clear();
+  QGuiApplication::inputMethod()->reset();
+}
+
+void Preedit::Clear() {
+  text_.clear();
+  formats_.clear();
+  cursor_ = 0;
 }
 
 void Preedit::AddFormat(const QInputMethodEvent::Attribute& attribute) {

@@ -19,6 +19,20 @@ class Preedit {
   // the composition and the selection the method asks for.
   void Take(const QInputMethodEvent& event, LineControl& line);
 
+  // Ends a composition shown at `at` as a line edit ends it before a press
+  // or a drop elsewhere: the input method may commit it, else it is dropped.
+  // Gives where `index`, a position in the text as shown with the
+  // composition, is in the text now; -1 when it was in a dropped composition.
+  qsizetype End(qsizetype index, LineControl& line);
+  // Whether `index`, as End counts, is inside a composition shown at `at`.
+  bool Covers(qsizetype index, qsizetype at) const {
+    return !text_.isEmpty() && index >= at && index <= at + text_.size();
+  }
+
+  // Drops the composition, and has the input method forget it, after the
+  // cursor was moved from under it: a line edit lets none outlive a move.
+  void Cancel();
+
   const QString& Text() const { return text_; }
   int Cursor() const { return cursor_; }
   // The composition as the slice shows it at `at`.
@@ -27,6 +41,7 @@ class Preedit {
  private:
   void Commit(const QInputMethodEvent& event, LineControl& line);
   void AddFormat(const QInputMethodEvent::Attribute& attribute);
+  void Clear();
 
   QString text_;
   int cursor_ = 0;

@@ -25,15 +25,14 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   connect(&line_, &LineControl::textReplaced, this, &TextBox::TextReplaced);
   connect(&line_, &LineControl::selectionSet, this, &TextBox::SelectionSet);
   connect(&line_, &LineControl::textEdited, this, [this] { emit textEdited(line_.Text()); });
+  connect(&line_, &LineControl::historyApplied, this, &TextBox::historyApplied);
   connect(&line_, &LineControl::refused, this, &TextBox::refused);
   view_.Relayout();
 }
 
 int TextBox::selectionStart() const { return hasSelectedText() ? int(line_.SelectionFrom()) : -1; }
 int TextBox::selectionEnd() const { return hasSelectedText() ? int(line_.SelectionTo()) : -1; }
-int TextBox::selectionLength() const {
-  return hasSelectedText() ? int(line_.SelectionTo() - line_.SelectionFrom()) : -1;
-}
+int TextBox::selectionLength() const { return int(line_.SelectionTo() - line_.SelectionFrom()); }
 
 QMenu* TextBox::createStandardContextMenu() { return MakeContextMenu(this, line_); }
 
@@ -47,6 +46,7 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
 }
 
 void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor) {
+  preedit_.Cancel();
   view_.Relayout();
   ShowCursor();
   TellSelection(oldAnchor, oldCursor);
@@ -76,7 +76,12 @@ void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
       (std::minmax(oldAnchor, oldCursor) != std::minmax(line_.Anchor(), cursor));
   if (cursor != oldCursor) emit cursorPositionChanged(int(oldCursor), int(cursor));
   if (selectionMoved) emit selectionChanged();
-  if (!holdAccessibleSelection_) TellAccessibleSelection(cursor != oldCursor, selectionMoved);
+  // A reader follows the caret and the selection of the focused text; those
+  // of a box without the focus are the program's (an undo from a button
+  // selects what came back), and told they would be read beside what the
+  // window announces of them.
+  if (!holdAccessibleSelection_ && hasFocus())
+    TellAccessibleSelection(cursor != oldCursor, selectionMoved);
   if (hasFocus() && (cursor != oldCursor || selectionMoved))
     QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition |
                                            Qt::ImAnchorPosition | Qt::ImSurroundingText |
@@ -101,7 +106,9 @@ bool TextBox::event(QEvent* event) {
   // The box's own keys win over the window's shortcuts while it has the focus.
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (CommandOf(*key) || IsTyping(*key) || key->key() == Qt::Key_Backspace) {
+    // Typing with Alt alone is left to the window's mnemonics first.
+    const bool typing = IsTyping(*key) && !IsChord(key->modifiers());
+    if (CommandOf(*key) || IsSwallowed(*key) || typing || key->key() == Qt::Key_Backspace) {
       key->accept();
       return true;
     }
@@ -117,9 +124,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   } else if (IsTyping(*event)) {
     line_.Type(event->text());
   } else {
-    // Enter, Escape and the rest belong to the window.
+    // Enter, Escape, Ctrl+Home and the rest belong to the window.
     return event->ignore();
   }
+  // As in a line edit, whatever a key leaves selected is the X11 selection.
+  if (QGuiApplication::clipboard()->supportsSelection()) line_.Copy(QClipboard::Selection);
   event->accept();
 }
 

@@ -32,7 +32,7 @@ class TextBox : public QWidget {
   QString selectedText() const { return line_.SelectedText(); }
   int selectionStart() const;   // -1 without a selection
   int selectionEnd() const;     // -1 without a selection
-  int selectionLength() const;  // -1 without a selection
+  int selectionLength() const;  // 0 without a selection
   void setSelection(int start, int length) { line_.SetSelection(start, length); }
   void deselect() { line_.Deselect(); }
   void del() { line_.Delete(); }
@@ -78,6 +78,8 @@ class TextBox : public QWidget {
  signals:
   void textChanged(const QString& text);
   void textEdited(const QString& text);
+  // An undo or a redo, by a key or a call, changed the text.
+  void historyApplied();
   void cursorPositionChanged(int oldPosition, int newPosition);
   void selectionChanged();
   // A change was not done, for `reason`: it would have taken the text past
@@ -117,8 +119,8 @@ class TextBox : public QWidget {
   LineControl line_;
   Preedit preedit_;
   TextView view_{*this, line_, preedit_};
-  DragAndDrop drag_{*this, line_, view_};
-  MouseSelection mouse_{line_, view_, drag_};
+  DragAndDrop drag_{*this, line_, view_, preedit_};
+  MouseSelection mouse_{line_, view_, drag_, preedit_};
   QBasicTimer blink_;
   bool cursorShown_ = false;
   bool holdAccessibleSelection_ = false;  // while the focus comes, told after it

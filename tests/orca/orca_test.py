@@ -79,7 +79,7 @@ STEPS = [
     Step("redo from a button", ["ctrl+y"], speaks=["0.3125"], once=["0.3125"], never=["Value"]),
     Step("Shift+Tab into the box", ["shift+Tab"], speaks=["Value text.", "0.3125 selected."],
          once=["Value text.", "0.3125", "selected"], never=["0.312 selected"]),
-    Step("undo in the box", ["ctrl+z"], speaks=["undo", "5"], never=["0.3125", "notification"]),
+    Step("undo in the box", ["ctrl+z"], speaks=["undo", "5"], once=["5"], never=["0.3125"]),
     Step("redo in the box", ["ctrl+shift+z"], speaks=["redo", "0.3125"], never=["notification"]),
     tab_to("oz to lbs", "Divides by 16."),
     tab_to("lbs to oz", "Multiplies by 16."),

@@ -111,8 +111,9 @@ void BoxMouseTest::shouldSelectAllOnATripleClick() {
   if (selectsAll) {
     QCOMPARE(box->selectedText(), box->text());
   } else {
+    // A click on the word selected lets go of it, the cursor staying at its end.
     QVERIFY(!box->hasSelectedText());
-    QCOMPARE(box->cursorPosition(), box->cursorPositionAt(third));
+    QCOMPARE(box->cursorPosition(), 6);
   }
 }
 
@@ -126,7 +127,8 @@ void BoxMouseTest::shouldDragTheSelectionOnlyPastTheDragDistance_data() {
 
 // A press on the selection and a move past the drag distance drags the
 // selected text, leaving the selection as it was; without such a move, the
-// release places the cursor. (The offscreen platform ends a drag at once,
+// release lets go of the selection and leaves the cursor where it was, as in
+// a line edit. (The offscreen platform ends a drag at once,
 // before the box's drag is deleted, so the drag is still there to look at.)
 void BoxMouseTest::shouldDragTheSelectionOnlyPastTheDragDistance() {
   QFETCH(int, move);
@@ -148,7 +150,7 @@ void BoxMouseTest::shouldDragTheSelectionOnlyPastTheDragDistance() {
     QCOMPARE(box->selectedText(), QStringLiteral("345"));
   } else {
     QVERIFY(!box->hasSelectedText());
-    QCOMPARE(box->cursorPosition(), box->cursorPositionAt(press + QPoint(move, 0)));
+    QCOMPARE(box->cursorPosition(), 6);
   }
 }
 
@@ -163,8 +165,9 @@ void BoxMouseTest::shouldInsertDroppedTextAsOneStep_data() {
   QTest::newRow("a megabyte") << Megabyte() << 3 << Qt::KeyboardModifiers{};
 }
 
-// Text dragged from elsewhere goes in at the pointer, whole, selected, and
-// one undo takes it out; the selection the box had is kept out of it.
+// Text dragged from elsewhere goes in at the pointer, whole, with the cursor
+// after it and nothing selected, as a line edit leaves it, and one undo
+// takes it out; the selection the box had is kept out of it.
 void BoxMouseTest::shouldInsertDroppedTextAsOneStep() {
   QFETCH(QString, dropped);
   QFETCH(int, at);
@@ -174,8 +177,8 @@ void BoxMouseTest::shouldInsertDroppedTextAsOneStep() {
   const auto mime = PlainText(dropped);
   QVERIFY(Drop(box, PointBefore(box, at), mime.get(), modifiers));
   QCOMPARE(box->text(), QString(text).insert(at, dropped));
-  QCOMPARE(box->selectionStart(), at);
-  QCOMPARE(box->selectionLength(), dropped.size());
+  QVERIFY(!box->hasSelectedText());
+  QCOMPARE(box->cursorPosition(), at + dropped.size());
   box->undo();
   QCOMPARE(box->text(), text);
   QVERIFY(!box->isUndoAvailable());

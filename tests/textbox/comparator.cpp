@@ -32,8 +32,6 @@ QString Skipped(Player::Played played) {
       return {};
     case Player::Played::NotInView:
       return QStringLiteral("the point is not in view");
-    case Player::Played::WouldCrash:
-      return QStringLiteral("the press would crash the widget");
   }
   return {};
 }

@@ -162,6 +162,7 @@ void DifferentialTest::shouldMaskOnlyWhatDiffers_data() {
 // Each masked field differs on a script that shows it, compared unmasked;
 // once the box is fixed, the mask must go.
 void DifferentialTest::shouldMaskOnlyWhatDiffers() {
+  if (MaskedFaults().empty()) QSKIP("no field is masked");
   QFETCH(QString, field);
   QFETCH(QString, reason);
   if (field == u"primary" && !QGuiApplication::clipboard()->supportsSelection())

@@ -23,9 +23,6 @@ class Editor {
   virtual bool IsRedoAvailable() const = 0;
   virtual int PositionAt(QPoint point) const = 0;
   virtual QRect CursorRect() const = 0;
-  // False where a press would crash the widget, so that the test can tell
-  // of it and go on.
-  virtual bool Survives(QPoint point) const = 0;
 
   virtual void SetText(const QString& text) = 0;
   virtual void SetCursorPosition(int position) = 0;

@@ -60,8 +60,9 @@ void LineEditTest::shouldEdit_data() {
       << QStringList{"12 345", "Left", "Ctrl+Backspace"} << "12 5" << 3 << 3;
   QTest::newRow("Ctrl+K to the end")
       << QStringList{"12 345", "Home", "Right", "Ctrl+K"} << "1" << 1 << 1;
-  QTest::newRow("a word erase takes only the selection")
-      << QStringList{"12 345", "Shift+Left", "Ctrl+Backspace"} << "12 34" << 5 << 5;
+  // As a line edit: the word is selected on from the anchor, and all of it goes.
+  QTest::newRow("a word erase takes the selection and the word before it")
+      << QStringList{"12 345", "Shift+Left", "Ctrl+Backspace"} << "12 " << 3 << 3;
   QTest::newRow("typing replaces the selection")
       << QStringList{"123", "Shift+Left", "Shift+Left", "9"} << "19" << 2 << 2;
   QTest::newRow("Right ends a selection a step on")
@@ -69,7 +70,8 @@ void LineEditTest::shouldEdit_data() {
   QTest::newRow("Shift+Right over a surrogate pair")
       << QStringList{"a" + Emoji, "Home", "Right", "Shift+Right"} << "a" + Emoji << 1 << 3;
   QTest::newRow("Clear") << QStringList{"12", "Clear"} << "" << 0 << 0;
-  QTest::newRow("Clear undone") << QStringList{"12", "Clear", "Undo"} << "12" << 2 << 2;
+  // Clear removes the text as a selection, and undo brings it back selected.
+  QTest::newRow("Clear undone") << QStringList{"12", "Clear", "Undo"} << "12" << 0 << 2;
   QTest::newRow("typing near the start")
       << QStringList{"12345", "Home", "Right", "x", "y"} << "1xy2345" << 3 << 3;
 }
@@ -138,8 +140,9 @@ void LineEditTest::shouldTellWhatWasReplaced_data() {
                         << "" << 7 << 7 << 2;
   QTest::newRow("redo") << QStringList{"9", "Undo", "Redo"} << 6 << ""
                         << "9" << 6 << 6 << 3;
+  // Ctrl+K selects to the end first, as a line edit's does, to copy it.
   QTest::newRow("Ctrl+K from the start") << QStringList{"Home", "Ctrl+K"} << 0 << "12 345"
-                                         << "" << 0 << 0 << 1;
+                                         << "" << 0 << 6 << 1;
 }
 
 // The last replacement told, and how many of the steps were edits.

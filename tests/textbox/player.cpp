@@ -61,7 +61,6 @@ Player::Played Player::Play(const Step& step) {
     case K::Drop: {
       const std::optional<QPoint> at = PointOf(step.at);
       if (!at) return Played::NotInView;
-      if (!editor_.Survives(*at)) return Played::WouldCrash;
       Drop(step.text, *at);
       break;
     }
@@ -111,7 +110,6 @@ Player::Played Player::PlayMouse(const Step& step) {
   QWidget* widget = editor_.Widget();
   const std::optional<QPoint> at = PointOf(step.at);
   if (!at) return Played::NotInView;
-  if (!editor_.Survives(*at)) return Played::WouldCrash;
   LetClicksPart(*at);
   switch (step.kind) {
     case K::Click:
@@ -137,17 +135,11 @@ Player::Played Player::PlayMouse(const Step& step) {
     case K::Drag: {
       const std::optional<QPoint> to = PointOf(step.to);
       if (!to) return Played::NotInView;
-      if (!editor_.Survives(*to)) return Played::WouldCrash;
       // A drag out of the selection runs the platform's drag loop, which
       // only the offscreen platform ends by itself.
       if (OnSelection(step.at) && QGuiApplication::platformName() != u"offscreen")
         return Played::Done;
       QTest::mousePress(widget, Qt::LeftButton, {}, *at);
-      // The press may have moved the view.
-      if (!editor_.Survives(*to)) {
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, *at);
-        return Played::WouldCrash;
-      }
       QTest::mouseMove(widget, *to);
       QTest::mouseRelease(widget, Qt::LeftButton, {}, *to);
       break;

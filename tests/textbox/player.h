@@ -18,7 +18,7 @@ class Player {
   explicit Player(Editor& editor) : editor_(editor) {}
 
   // What came of a step: done, or skipped and why.
-  enum class Played { Done, NotInView, WouldCrash };
+  enum class Played { Done, NotInView };
   Played Play(const Step& step);
 
  private:

@@ -4,7 +4,6 @@
 #include <QVariant>
 #include <limits>
 #include <memory>
-#include <type_traits>
 
 #include "editor.h"
 #include "text_box.h"
@@ -30,12 +29,6 @@ class WidgetEditor : public Editor {
   QRect CursorRect() const override {
     widget_->grab();
     return widget_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  }
-  // The box takes a position inside a composition for one in its text, and
-  // a position past the text's end fails an assertion in its layout.
-  bool Survives(QPoint point) const override {
-    if constexpr (std::is_same_v<W, TextBox>) return PositionAt(point) <= widget_->text().size();
-    return true;
   }
 
   void SetText(const QString& text) override { widget_->setText(text); }

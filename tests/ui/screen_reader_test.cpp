@@ -291,11 +291,16 @@ void ScreenReaderTest::shouldAnnounceWhatTheProgramWrites_data() {
   QTest::newRow("undo and redo in the box")
       << Form1 << "42"
       << "" << QStringList{"<Ctrl+Z>", "<Ctrl+Y>"} << QStringList{};
+  // A reader says only that a selection came back, so the window tells what.
+  QTest::newRow("undo in the box that brings back a selection")
+      << Form1 << "42"
+      << "" << QStringList{"<Ctrl+A>", "7", "<Ctrl+Z>", "<Ctrl+Y>"} << QStringList{"42"};
 }
 
 // Told once for each write, by a notification named by the new text, while
 // the focus stays where it is; the box's own undo and redo are the user's
-// edits, which a reader follows in the box itself.
+// edits, which a reader follows in the box itself, but for a selection that
+// comes back.
 void ScreenReaderTest::shouldAnnounceWhatTheProgramWrites() {
   QFETCH(FormId, form);
   QFETCH(QString, typed);

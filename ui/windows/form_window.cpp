@@ -51,7 +51,10 @@ FormWindow::FormWindow(WindowHost& host, const WindowLayout& layout) : host_(hos
   box_ = built.textBox;
   firstFocus_ = built.firstFocus;
   announcer_ = new Announcer(this);
-  if (box_) connect(box_, &TextBox::refused, this, &FormWindow::TellRefusal);
+  if (box_) {
+    connect(box_, &TextBox::refused, this, &FormWindow::TellRefusal);
+    connect(box_, &TextBox::historyApplied, this, &FormWindow::TellRestoredSelection);
+  }
   // On Linux Qt's menu bar does not answer F10 by itself, and the menus have
   // no access keys; F10 is the one way to them from the keyboard.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -160,6 +163,14 @@ void FormWindow::TellBox() { announcer_->Announce(box_->text()); }
 // window) is the user's edit there, which a reader speaks itself.
 void FormWindow::TellEdit() {
   if (!box_->hasFocus()) TellBox();
+}
+
+// An undo in the box brings back what it replaced selected, as a line edit's
+// does, and a reader then says only that a selection came back, not what;
+// the window tells the text. Without a selection the reader speaks the
+// change itself, and with the focus elsewhere TellEdit tells it.
+void FormWindow::TellRestoredSelection() {
+  if (box_->hasFocus() && box_->hasSelectedText()) TellBox();
 }
 
 // The box's editing keys from anywhere in the window: after a press the focus

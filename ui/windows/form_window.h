@@ -66,6 +66,7 @@ class FormWindow : public QMainWindow, public ClickTarget {
   void CopyBox();
   void TellBox();
   void TellEdit();
+  void TellRestoredSelection();
   void TellRefusal(const QString& reason);
 
   WindowHost& host_;
