@@ -73,8 +73,8 @@ class OrcaSession:
     def log_path(self, name):
         return os.path.join(self.home, name)
 
-    def _start(self, command, log):
-        process = subprocess.Popen(command, env=self.env, start_new_session=True,
+    def _start(self, command, log, env=None):
+        process = subprocess.Popen(command, env=env or self.env, start_new_session=True,
                                    stdin=subprocess.DEVNULL, stdout=open(self.log_path(log), "w"),
                                    stderr=subprocess.STDOUT)
         self.processes.append(process)
@@ -97,7 +97,16 @@ class OrcaSession:
         # The session keeps its end of the terminal open: with no writer left
         # the reader would see its end, before Orca has opened it.
         self.terminal = slave
-        self._start(["/usr/bin/orca", "--debug-file=" + os.ttyname(slave)], "orca.out")
+        # Orca will not start while another Orca of the same user runs anywhere
+        # on the machine, which it asks pgrep; this one speaks to its own buses
+        # and its own speech server, so its pgrep finds none.
+        shims = self.log_path("shims")
+        os.makedirs(shims, exist_ok=True)
+        with open(os.path.join(shims, "pgrep"), "w") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(shims, "pgrep"), 0o755)
+        env = dict(self.env, PATH=shims + os.pathsep + self.env.get("PATH", ""))
+        self._start(["/usr/bin/orca", "--debug-file=" + os.ttyname(slave)], "orca.out", env)
         if not self.wait_for_line(lambda line: "ORCA: Starting ATSPI registry" in line, timeout):
             with open(self.log_path("orca.out")) as said:
                 raise RuntimeError("Orca did not start: " + said.read().strip())
