@@ -6,9 +6,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin fonts-
 # What the program needs at run time beyond its libraries: the platform plugin
 # that lets it run natively on a Wayland desktop.
 RUN_PACKAGES=(qt6-wayland)
-# The tests also lay the windows out in the default faces that desktops use.
+# The tests also lay the windows out in the default faces that desktops use;
+# the X-level monkey needs a window manager and Debian's Python bindings.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
-  xvfb xauth dbus at-spi2-core fonts-noto-core fonts-cantarell)
+  xvfb xauth dbus at-spi2-core fonts-noto-core fonts-cantarell openbox python3-xlib python3-dbus)
 # What tools/check-packaging needs beyond a build: the validators, lintian,
 # hardening-check (devscripts), and weston to start the packaged program on.
 PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file binutils gzip devscripts

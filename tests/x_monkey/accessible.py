@@ -1,0 +1,72 @@
+"""Where to aim: the program's controls as its AT-SPI bridge lists them, with
+their places on the screen. Each walk is also a round trip through the
+program's event loop with a time limit, as a screen reader's would be."""
+
+import dbus
+
+ACCESSIBLE = "org.a11y.atspi.Accessible"
+COMPONENT = "org.a11y.atspi.Component"
+ROOT = "/org/a11y/atspi/accessible/root"
+AIMED_ROLES = {"push button", "text", "label", "menu item", "check box", "radio button", "page tab",
+               "icon", "image"}
+SCREEN_COORDINATES = dbus.UInt32(0)
+
+
+class NoAnswer(Exception):
+    """The program's bridge did not answer in time."""
+
+
+class Controls:
+    def __init__(self, bus_address, seconds):
+        self.bus = dbus.bus.BusConnection(bus_address)
+        self.seconds = seconds
+
+    def _call(self, name, path, interface, method, *args):
+        try:
+            target = self.bus.get_object(name, path, introspect=False)
+            return getattr(target, method)(*args, dbus_interface=interface, timeout=self.seconds)
+        except dbus.exceptions.DBusException as failure:
+            if failure.get_dbus_name() == "org.freedesktop.DBus.Error.NoReply":
+                raise NoAnswer(f"{method} on {path}") from failure
+            raise
+
+    def _application(self, pid):
+        for name, _ in self._call("org.a11y.atspi.Registry", ROOT, ACCESSIBLE, "GetChildren"):
+            try:
+                owner = self.bus.call_blocking("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                               "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                               "s", (name,), timeout=self.seconds)
+            except dbus.exceptions.DBusException:
+                continue
+            if owner == pid:
+                return str(name)
+        return None
+
+    def find(self, pid):
+        """Every control of the program worth a click: (role, name, x, y,
+        width, height) in screen pixels. Empty when the program has not joined
+        the bus yet or has just left it."""
+        try:
+            name = self._application(pid)
+            if name is None:
+                return []
+            found = []
+            self._walk(name, ROOT, found, 0)
+            return found
+        except dbus.exceptions.DBusException:
+            return []
+
+    def _walk(self, name, path, found, depth):
+        if depth > 12:
+            return
+        for child_name, child_path in self._call(name, path, ACCESSIBLE, "GetChildren"):
+            role = str(self._call(child_name, child_path, ACCESSIBLE, "GetRoleName"))
+            if role in AIMED_ROLES:
+                x, y, width, height = self._call(child_name, child_path, COMPONENT, "GetExtents",
+                                                 SCREEN_COORDINATES)
+                if width > 0 and height > 0:
+                    label = self._call(child_name, child_path, "org.freedesktop.DBus.Properties", "Get",
+                                       ACCESSIBLE, "Name")
+                    found.append((role, str(label), int(x), int(y), int(width), int(height)))
+            if role not in ("menu", "popup menu"):  # a closed menu's entries have no place
+                self._walk(str(child_name), str(child_path), found, depth + 1)
