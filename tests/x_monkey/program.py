@@ -67,6 +67,21 @@ class Program:
                 self.process.kill()
                 self.process.wait()
 
+    def backtrace(self):
+        """Every thread's stack of the running program, for a hang's report;
+        None when gdb is missing or the process is gone."""
+        if not self.alive():
+            return None
+        try:
+            out = subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt"],
+                                 capture_output=True, text=True, timeout=60).stdout
+        except (OSError, subprocess.TimeoutExpired):
+            return None
+        path = os.path.join(self.log_dir, f"backtrace.{self.starts}")
+        with open(path, "w") as file:
+            file.write(out)
+        return path
+
     def sanitizer_reports(self):
         """The files that hold a report: the sanitizers' own logs, and the
         stderr of the current start once a report shows in it."""
@@ -111,6 +126,12 @@ class Program:
                 continue
             if attributes.map_state != X.IsUnmapped or self._iconic(window):
                 self.windows[window_id] = window
+
+    def listed(self):
+        """What the manager lists, as (X id, pid), for a report."""
+        reply = self.screen.root.get_full_property(self.screen.atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+        ids = reply.value if reply else []
+        return [(f"{i:#x}", self._pid_of(self.screen.x.create_resource_object("window", i))) for i in ids]
 
     def _iconic(self, window):
         reply = window.get_full_property(self.screen.atom("WM_STATE"), X.AnyPropertyType)

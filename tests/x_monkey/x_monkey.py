@@ -47,6 +47,10 @@ class Failure(Exception):
     pass
 
 
+class Hang(Failure):
+    """The program runs but does not answer; its stacks are worth a look."""
+
+
 class Monkey:
     def __init__(self, args, desktop):
         from accessible import Controls
@@ -99,8 +103,13 @@ class Monkey:
         self.program.start()
         self.note(f"start {self.program.starts}: pid {self.program.process.pid}")
         self.screen.pump(FIRST_WINDOW_SECONDS, until=self._has_window)
+        if not self.program.alive():
+            self.check_sanitizers()
+            raise Failure(f"start {self.program.starts} ended with status {self.program.process.wait()} "
+                          "before it showed a window")
         if not self.program.windows:
-            raise Failure(f"no window within {FIRST_WINDOW_SECONDS} s of start {self.program.starts}")
+            raise Hang(f"no window within {FIRST_WINDOW_SECONDS} s of start {self.program.starts} "
+                       f"(pid {self.program.process.pid}); the manager lists {self.program.listed()}")
         self.controls_stale = True
 
     def _has_window(self):
@@ -138,7 +147,7 @@ class Monkey:
             self.note(f"slow ping: {slowest * 1000:.0f} ms")
         self.check_sanitizers()
         if silent:
-            raise Failure(f"no answer to a ping in {self.hang_seconds} s from "
+            raise Hang(f"no answer to a ping in {self.hang_seconds} s from "
                           + ", ".join(f"{w:#x}" for w in silent))
         self.program.refresh_windows()
         if set(self.program.windows) != before:
@@ -151,7 +160,7 @@ class Monkey:
         if not self.program.windows:
             self.screen.pump(self.hang_seconds, until=lambda: self._has_window())
             if self.program.alive() and not self.program.windows:
-                raise Failure(f"the program runs with no window {self.hang_seconds} s after its last closed")
+                raise Hang(f"the program runs with no window {self.hang_seconds} s after its last closed")
             if not self.program.alive():
                 return self.ended()
 
@@ -174,7 +183,7 @@ class Monkey:
             self.controls = self.accessible.find(self.program.process.pid)
         except NoAnswer as silent:
             if self.program.alive():
-                raise Failure(f"no answer through the accessibility bus in {self.hang_seconds} s: {silent}")
+                raise Hang(f"no answer through the accessibility bus in {self.hang_seconds} s: {silent}")
             self.controls = []
         self.figures.walk(time.monotonic() - walked)
         self.controls_stale = not self.controls
@@ -229,6 +238,8 @@ def main(argv):
     except Failure as failure:
         outcome = 1
         print(f"x_monkey: FAILED with seed {args.seed}: {failure}", flush=True)
+        if monkey is not None and isinstance(failure, Hang):
+            print(f"the program's stacks: {monkey.program.backtrace()}")
         if monkey is not None:
             print("the last actions:\n  " + "\n  ".join(monkey.trace))
             for report in monkey.program.sanitizer_reports():
