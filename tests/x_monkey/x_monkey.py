@@ -16,7 +16,8 @@ whole program) gone after an action that cannot close it.
 Usage: x_monkey.py --program build/asan/ui/pondrel [--minutes M] [--seed N]
                    [--hang-seconds S] [--log-dir DIR]
 PONDREL_MONKEY_MINUTES and PONDREL_MONKEY_SEED, when set, win over the
-options, so that a CTest entry can be run longer by hand. Needs the Debian
+options, so that the CTest entry can take another seed, or run up to the
+ten minutes its timeout allows. Needs the Debian
 packages xvfb, openbox, dbus, at-spi2-core, python3-xlib and python3-dbus.
 """
 
