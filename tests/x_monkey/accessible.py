@@ -10,6 +10,9 @@ ROOT = "/org/a11y/atspi/accessible/root"
 AIMED_ROLES = {"push button", "text", "label", "menu item", "check box", "radio button", "page tab",
                "icon", "image"}
 SCREEN_COORDINATES = dbus.UInt32(0)
+# A control of a window that is closing, or of a page not shown, is not
+# SHOWING (bit 25 of AT-SPI's state set); a click on its place hits another.
+SHOWING = 1 << 25
 
 
 class NoAnswer(Exception):
@@ -56,12 +59,16 @@ class Controls:
         except dbus.exceptions.DBusException:
             return []
 
+    def _showing(self, name, path):
+        states = self._call(name, path, ACCESSIBLE, "GetState")
+        return bool(states and int(states[0]) & SHOWING)
+
     def _walk(self, name, path, found, depth):
         if depth > 12:
             return
         for child_name, child_path in self._call(name, path, ACCESSIBLE, "GetChildren"):
             role = str(self._call(child_name, child_path, ACCESSIBLE, "GetRoleName"))
-            if role in AIMED_ROLES:
+            if role in AIMED_ROLES and self._showing(child_name, child_path):
                 x, y, width, height = self._call(child_name, child_path, COMPONENT, "GetExtents",
                                                  SCREEN_COORDINATES)
                 if width > 0 and height > 0:

@@ -68,6 +68,7 @@ class Monkey:
         self.accessible = Controls(desktop.bus_address, args.hang_seconds)
         self.controls = []
         self.controls_stale = True
+        self.walks_due = 0  # walks still to come after the windows changed
         self.figures = Figures()
         self.trace = collections.deque(maxlen=TRACE_LINES)
         self.trace_file = open(os.path.join(args.log_dir, "trace.txt"), "w")
@@ -127,9 +128,10 @@ class Monkey:
     # One action and its checks --------------------------------------------
 
     def step(self):
-        if self.controls_stale or self.figures.actions % WALK_EVERY == 0:
+        if self.controls_stale or self.walks_due or self.figures.actions % WALK_EVERY == 0:
+            self.walks_due = max(0, self.walks_due - 1)
             self.walk_controls()
-        weight, may_close, action = self.rng.choices(ACTIONS, weights=self.weights)[0]
+        _, may_close, action = self.rng.choices(ACTIONS, weights=self.weights)[0]
         if may_close == OVERLAP:
             may_close = len(self.program.windows) > 1
         may_close = may_close or bool(self.program.popups)
@@ -152,7 +154,8 @@ class Monkey:
                           + ", ".join(f"{w:#x}" for w in silent))
         self.program.refresh_windows()
         if set(self.program.windows) != before:
-            self.controls_stale = True
+            # A window just opened may join the bridge's tree a little later.
+            self.controls_stale, self.walks_due = True, 2
         if not self.program.alive():
             return self.ended()
         if self.program.vanished and not self.may_have_closed():
@@ -219,7 +222,7 @@ def parse(argv):
     args.log_dir = os.path.abspath(args.log_dir or tempfile.mkdtemp(prefix="x-monkey-"))
     os.makedirs(args.log_dir, exist_ok=True)
     for old in os.listdir(args.log_dir):
-        if old.startswith(("sanitizer.", "stderr.", "trace.txt")):
+        if old.startswith(("sanitizer.", "stderr.", "backtrace.", "trace.txt")):
             os.remove(os.path.join(args.log_dir, old))
     return args
 
