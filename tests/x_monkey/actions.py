@@ -217,9 +217,11 @@ def window_state(monkey):
 
 # A click meant for the box may land on a window above it.
 OVERLAP = "when windows overlap"
+# It may close a window, a little after it is done.
+DEFERRED = "a little later"
 
 # Weight, whether it may close a window or end the program, and the action.
-# Any key may, too, while a menu is open.
+# Any action may, a little later, while a menu is open.
 ACTIONS = [
     (20, True, click_control),
     (3, True, click_anywhere),
@@ -235,8 +237,8 @@ ACTIONS = [
     (10, False, type_text),
     (4, False, tab),
     (4, True, activate),
-    (3, True, access_key),
-    (3, True, menus),
+    (3, DEFERRED, access_key),
+    (3, DEFERRED, menus),
     (2, True, escape),
     (6, False, lambda m: offer(m, "CLIPBOARD")),
     (4, False, lambda m: offer(m, "PRIMARY")),

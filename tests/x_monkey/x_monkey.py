@@ -31,7 +31,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from actions import ACTIONS, OVERLAP  # noqa: E402
+from actions import ACTIONS, DEFERRED, OVERLAP  # noqa: E402
 from report import Figures  # noqa: E402
 
 # How many actions between two walks of the controls through the bridge.
@@ -39,9 +39,10 @@ WALK_EVERY = 25
 TRACE_LINES = 40
 SLOW_PING_SECONDS = 1  # worth a line in the trace
 FIRST_WINDOW_SECONDS = 60  # a sanitizer build starts slowly on a busy machine
-# A window may go this long after an action that may close it: an access key
-# clicks its button after a 100 ms animation, past the ping that follows it.
-CLOSE_GRACE_SECONDS = 2
+# An access key clicks its button after a 100 ms animation, and a menu may
+# flash its entry before it acts: after such an action the monkey waits this
+# long and pings again, so that what it does happens within its own step.
+DEFERRED_SECONDS = 0.25
 
 
 class Failure(Exception):
@@ -74,10 +75,6 @@ class Monkey:
         self.trace_file = open(os.path.join(args.log_dir, "trace.txt"), "w")
         self.started = time.monotonic()
         self.weights = [row[0] for row in ACTIONS]
-        self.last_may_close = float("-inf")
-
-    def may_have_closed(self):
-        return time.monotonic() - self.last_may_close <= CLOSE_GRACE_SECONDS
 
     def note(self, line):
         entry = f"{time.monotonic() - self.started:9.3f} #{self.figures.actions} {line}"
@@ -134,15 +131,24 @@ class Monkey:
         _, may_close, action = self.rng.choices(ACTIONS, weights=self.weights)[0]
         if may_close == OVERLAP:
             may_close = len(self.program.windows) > 1
-        may_close = may_close or bool(self.program.popups)
+        if self.program.popups:  # any key or click may pick a menu entry
+            may_close = DEFERRED
         before = set(self.program.windows)
         self.program.vanished.clear()
         line = action(self)
-        if may_close:
-            self.last_may_close = time.monotonic()
         self.figures.count(line)
         self.note(line)
         self.screen.pump(0.01)
+        self.ping()
+        if may_close == DEFERRED:
+            self.screen.pump(DEFERRED_SECONDS)
+            self.ping()
+        if set(self.program.windows) != before:
+            # A window just opened may join the bridge's tree a little later.
+            self.controls_stale, self.walks_due = True, 2
+        self.check_windows(bool(may_close))
+
+    def ping(self):
         self.program.refresh_windows()
         slowest, answers, silent = self.program.ping_all(self.hang_seconds)
         self.figures.ping(slowest, answers)
@@ -151,29 +157,30 @@ class Monkey:
         self.check_sanitizers()
         if silent:
             raise Hang(f"no answer to a ping in {self.hang_seconds} s from "
-                          + ", ".join(f"{w:#x}" for w in silent))
+                       + ", ".join(f"{w:#x}" for w in silent))
         self.program.refresh_windows()
-        if set(self.program.windows) != before:
-            # A window just opened may join the bridge's tree a little later.
-            self.controls_stale, self.walks_due = True, 2
+
+    def check_windows(self, may_close):
+        """After an action and its pings: a window gone, or the program
+        ended, only where the action may do that."""
         if not self.program.alive():
-            return self.ended()
-        if self.program.vanished and not self.may_have_closed():
+            return self.ended(may_close)
+        if self.program.vanished and not may_close:
             gone = ", ".join(f"{w:#x}" for w, _ in self.program.vanished)
             raise Failure(f"window {gone} gone after an action that cannot close it")
         if not self.program.windows:
-            self.screen.pump(self.hang_seconds, until=lambda: self._has_window())
+            self.screen.pump(self.hang_seconds, until=self._has_window)
             if self.program.alive() and not self.program.windows:
                 raise Hang(f"the program runs with no window {self.hang_seconds} s after its last closed")
             if not self.program.alive():
-                return self.ended()
+                return self.ended(may_close)
 
-    def ended(self):
+    def ended(self, may_close):
         code = self.program.process.wait()
         self.check_sanitizers()
         if code != 0:
             raise Failure(f"the program ended with status {code}")
-        if not self.may_have_closed():
+        if not may_close:
             raise Failure("the program ended after an action that cannot end it")
         self.note("ended")
         self.figures.restarts += 1
