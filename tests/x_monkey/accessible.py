@@ -2,6 +2,8 @@
 their places on the screen. Each walk is also a round trip through the
 program's event loop with a time limit, as a screen reader's would be."""
 
+import time
+
 import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
@@ -23,11 +25,25 @@ class Controls:
     def __init__(self, bus_address, seconds):
         self.bus = dbus.bus.BusConnection(bus_address)
         self.seconds = seconds
+        self.calls = 0
+        self.slowest = (0.0, "")  # of the last walk: seconds and the call
+        self.last_failure = None  # why the last walk found nothing
+
+    def _timed(self, what, call):
+        started = time.monotonic()
+        try:
+            return call()
+        finally:
+            self.calls += 1
+            took = time.monotonic() - started
+            if took > self.slowest[0]:
+                self.slowest = (took, what)
 
     def _call(self, name, path, interface, method, *args):
         try:
             target = self.bus.get_object(name, path, introspect=False)
-            return getattr(target, method)(*args, dbus_interface=interface, timeout=self.seconds)
+            return self._timed(f"{method} on {name} {path}", lambda: getattr(target, method)(
+                *args, dbus_interface=interface, timeout=self.seconds))
         except dbus.exceptions.DBusException as failure:
             if failure.get_dbus_name() == "org.freedesktop.DBus.Error.NoReply":
                 raise NoAnswer(f"{method} on {path}") from failure
@@ -36,9 +52,9 @@ class Controls:
     def _application(self, pid):
         for name, _ in self._call("org.a11y.atspi.Registry", ROOT, ACCESSIBLE, "GetChildren"):
             try:
-                owner = self.bus.call_blocking("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                               "org.freedesktop.DBus", "GetConnectionUnixProcessID",
-                                               "s", (name,), timeout=self.seconds)
+                owner = self._timed(f"GetConnectionUnixProcessID of {name}", lambda: self.bus.call_blocking(
+                    "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                    "GetConnectionUnixProcessID", "s", (name,), timeout=self.seconds))
             except dbus.exceptions.DBusException:
                 continue
             if owner == pid:
@@ -49,15 +65,24 @@ class Controls:
         """Every control of the program worth a click: (role, name, x, y,
         width, height) in screen pixels. Empty when the program has not joined
         the bus yet or has just left it."""
+        self.calls, self.slowest = 0, (0.0, "")
         try:
             name = self._application(pid)
             if name is None:
+                self.last_failure = f"pid {pid} not among the registry's {self.registered()} applications"
                 return []
             found = []
             self._walk(name, ROOT, found, 0)
             return found
-        except dbus.exceptions.DBusException:
+        except dbus.exceptions.DBusException as failure:
+            self.last_failure = f"{failure.get_dbus_name()}: {failure.get_dbus_message()}"
             return []
+
+    def registered(self):
+        try:
+            return len(self._call("org.a11y.atspi.Registry", ROOT, ACCESSIBLE, "GetChildren"))
+        except dbus.exceptions.DBusException as failure:
+            return f"? ({failure.get_dbus_name()})"
 
     def _showing(self, name, path):
         states = self._call(name, path, ACCESSIBLE, "GetState")

@@ -16,6 +16,7 @@ class Desktop:
         self.processes = []
         self.name = None
         self.bus_address = None
+        self.manager = None
 
     def start(self):
         self.name = self._start_server()
@@ -56,14 +57,19 @@ class Desktop:
                 number += chunk
         return ":" + number.decode().strip()
 
+    def manager_ended(self):
+        return self.manager.poll() is not None
+
     # Openbox sets _NET_SUPPORTING_WM_CHECK on the root once it manages the
     # screen; windows mapped before that would go unmanaged.
     def _start_window_manager(self):
         from Xlib import X, display  # noqa: E402
 
-        manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                   stderr=self._log("openbox.log"))
+        config = os.path.join(os.path.dirname(os.path.abspath(__file__)), "openbox.xml")
+        manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", config],
+                                   stdout=subprocess.DEVNULL, stderr=self._log("openbox.log"))
         self.processes.append(manager)
+        self.manager = manager
         screen = display.Display(self.name)
         check = screen.intern_atom("_NET_SUPPORTING_WM_CHECK")
         deadline = time.monotonic() + START_SECONDS

@@ -36,6 +36,9 @@ from report import Figures  # noqa: E402
 
 # How many actions between two walks of the controls through the bridge.
 WALK_EVERY = 25
+# A program with windows that the bridge does not show for this long has
+# left the accessibility bus, and the monkey would go on blind.
+OFF_THE_BUS_SECONDS = 30
 TRACE_LINES = 40
 SLOW_PING_SECONDS = 1  # worth a line in the trace
 FIRST_WINDOW_SECONDS = 60  # a sanitizer build starts slowly on a busy machine
@@ -60,6 +63,7 @@ class Monkey:
         from screen import Screen
         from selections import Selections
 
+        self.desktop = desktop
         self.rng = random.Random(args.seed)
         self.hang_seconds = args.hang_seconds
         self.screen = Screen(desktop.name)
@@ -70,9 +74,10 @@ class Monkey:
         self.controls = []
         self.controls_stale = True
         self.walks_due = 0  # walks still to come after the windows changed
+        self.seen_on_bus = time.monotonic()
         self.figures = Figures()
         self.trace = collections.deque(maxlen=TRACE_LINES)
-        self.trace_file = open(os.path.join(args.log_dir, "trace.txt"), "w")
+        self.trace_file = open(os.path.join(args.log_dir, "trace.txt"), "w", buffering=1)
         self.started = time.monotonic()
         self.weights = [row[0] for row in ACTIONS]
 
@@ -100,6 +105,7 @@ class Monkey:
 
     def start_program(self):
         self.program.start()
+        self.seen_on_bus = time.monotonic()
         self.note(f"start {self.program.starts}: pid {self.program.process.pid}")
         self.screen.pump(FIRST_WINDOW_SECONDS, until=self._has_window)
         if not self.program.alive():
@@ -125,6 +131,8 @@ class Monkey:
     # One action and its checks --------------------------------------------
 
     def step(self):
+        if self.desktop.manager_ended():
+            raise Failure("the window manager ended; see openbox.log")
         if self.controls_stale or self.walks_due or self.figures.actions % WALK_EVERY == 0:
             self.walks_due = max(0, self.walks_due - 1)
             self.walk_controls()
@@ -196,7 +204,17 @@ class Monkey:
             if self.program.alive():
                 raise Hang(f"no answer through the accessibility bus in {self.hang_seconds} s: {silent}")
             self.controls = []
-        self.figures.walk(time.monotonic() - walked)
+        took = time.monotonic() - walked
+        if self.controls or not self.program.windows:
+            self.seen_on_bus = time.monotonic()
+        elif time.monotonic() - self.seen_on_bus > OFF_THE_BUS_SECONDS:
+            raise Failure(f"the program's windows are not on the accessibility bus for "
+                          f"{OFF_THE_BUS_SECONDS} s: {self.accessible.last_failure}")
+        self.figures.walk(took)
+        if took >= SLOW_PING_SECONDS:
+            slowest, call = self.accessible.slowest
+            self.note(f"slow walk: {took * 1000:.0f} ms in {self.accessible.calls} calls, the slowest "
+                      f"{slowest * 1000:.0f} ms: {call}")
         self.controls_stale = not self.controls
 
     def check_sanitizers(self):
