@@ -97,7 +97,6 @@ class Program:
                 reports.append(self.stderr_path)
         return reports
 
-    # Windows ---------------------------------------------------------------
 
     def _pid_of(self, window):
         try:

@@ -53,7 +53,6 @@ class Screen:
                 return False
             select.select([self.x], [], [], min(left, 0.05))
 
-    # Input -------------------------------------------------------------
 
     def keycode(self, name):
         return self.x.keysym_to_keycode(XK.string_to_keysym(name))
@@ -88,7 +87,6 @@ class Screen:
             xtest.fake_input(self.x, X.ButtonRelease, button)
         self.x.flush()
 
-    # Requests to the window manager ---------------------------------------
 
     def _to_manager(self, window, kind, data):
         message = xevent.ClientMessage(window=window, client_type=self.atom(kind),

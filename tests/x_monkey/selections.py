@@ -29,7 +29,6 @@ class Selections:
         self.served_sizes = []   # bytes of each text served to a requestor
         self.read_sizes = []     # bytes read from the program's selections
 
-    # Owning a selection ---------------------------------------------------
 
     def offer(self, name, data):
         selection = self.atom(name)
@@ -120,7 +119,6 @@ class Selections:
             if now - transfer[2] > STALLED_SECONDS:
                 del self.outgoing[key]
 
-    # Reading the program's selection --------------------------------------
 
     def request(self, name):
         """Asks the owner of the selection for its text; the answer comes as

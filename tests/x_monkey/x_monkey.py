@@ -101,7 +101,6 @@ class Monkey:
     def settle_briefly(self):
         self.screen.pump(0.02)
 
-    # Start and end ------------------------------------------------------
 
     def start_program(self):
         self.program.start()
@@ -128,7 +127,6 @@ class Monkey:
             self.step()
         self.check_sanitizers()
 
-    # One action and its checks --------------------------------------------
 
     def step(self):
         if self.desktop.manager_ended():
