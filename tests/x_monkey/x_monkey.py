@@ -29,6 +29,8 @@ import sys
 import tempfile
 import time
 
+# The modules beside this script load from the source tree, which stays clean.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from actions import ACTIONS, DEFERRED, OVERLAP  # noqa: E402
