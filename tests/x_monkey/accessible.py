@@ -62,21 +62,21 @@ class Controls:
         return None
 
     def find(self, pid):
-        """Every control of the program worth a click: (role, name, x, y,
-        width, height) in screen pixels. Empty when the program has not joined
-        the bus yet or has just left it."""
+        """Every control of the program on show worth a click: (role, name,
+        x, y, width, height) in screen pixels; None when the program is not
+        on the bus (not yet, or no more)."""
         self.calls, self.slowest = 0, (0.0, "")
         try:
             name = self._application(pid)
             if name is None:
                 self.last_failure = f"pid {pid} not among the registry's {self.registered()} applications"
-                return []
+                return None
             found = []
             self._walk(name, ROOT, found, 0)
             return found
         except dbus.exceptions.DBusException as failure:
             self.last_failure = f"{failure.get_dbus_name()}: {failure.get_dbus_message()}"
-            return []
+            return None
 
     def registered(self):
         try:

@@ -123,7 +123,7 @@ class Program:
                 attributes = window.get_attributes()
             except (error.BadWindow, error.BadDrawable):
                 continue
-            if attributes.map_state != X.IsUnmapped or self._iconic(window):
+            if attributes.map_state != X.IsUnmapped or self.iconic(window):
                 self.windows[window_id] = window
 
     def listed(self):
@@ -132,8 +132,11 @@ class Program:
         ids = reply.value if reply else []
         return [(f"{i:#x}", self._pid_of(self.screen.x.create_resource_object("window", i))) for i in ids]
 
-    def _iconic(self, window):
-        reply = window.get_full_property(self.screen.atom("WM_STATE"), X.AnyPropertyType)
+    def iconic(self, window):
+        try:
+            reply = window.get_full_property(self.screen.atom("WM_STATE"), X.AnyPropertyType)
+        except (error.BadWindow, error.BadDrawable):
+            return False
         return bool(reply and len(reply.value) and reply.value[0] == 3)
 
     def handle(self, event):
@@ -154,12 +157,7 @@ class Program:
 
     # A window that the manager iconifies is unmapped but stays the program's.
     def _minimised(self, event):
-        if event.type != X.UnmapNotify:
-            return False
-        try:
-            return self._iconic(event.window)
-        except (error.BadWindow, error.BadDrawable):
-            return False
+        return event.type == X.UnmapNotify and self.iconic(event.window)
 
     def ping_all(self, hang_seconds):
         """Pings every window and waits for the answers. Returns the slowest

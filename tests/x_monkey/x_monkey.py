@@ -27,6 +27,7 @@ import os
 import random
 import sys
 import tempfile
+import threading
 import time
 
 # The modules beside this script load from the source tree, which stays clean.
@@ -38,6 +39,8 @@ from report import Figures  # noqa: E402
 
 # How many actions between two walks of the controls through the bridge.
 WALK_EVERY = 25
+# A walk of a few dozen calls, each with the hang limit, ends well within this.
+WALK_SECONDS = 120
 # A program with windows that the bridge does not show for this long has
 # left the accessibility bus, and the monkey would go on blind.
 OFF_THE_BUS_SECONDS = 30
@@ -136,6 +139,7 @@ class Monkey:
         if self.controls_stale or self.walks_due or self.figures.actions % WALK_EVERY == 0:
             self.walks_due = max(0, self.walks_due - 1)
             self.walk_controls()
+        self.restore_if_all_minimised()
         _, may_close, action = self.rng.choices(ACTIONS, weights=self.weights)[0]
         if may_close == OVERLAP:
             may_close = len(self.program.windows) > 1
@@ -155,6 +159,17 @@ class Monkey:
             # A window just opened may join the bridge's tree a little later.
             self.controls_stale, self.walks_due = True, 2
         self.check_windows(bool(may_close))
+
+    # As a user would from a task bar: with every window minimised, nothing
+    # is left to click.
+    def restore_if_all_minimised(self):
+        windows = list(self.program.windows.values())
+        if windows and all(self.program.iconic(window) for window in windows):
+            window = self.rng.choice(windows)
+            self.screen.activate_window(window)
+            self.note(f"activate {window.id:#x}, every window being minimised")
+            self.controls_stale = True
+            self.ping()
 
     def ping(self):
         self.program.refresh_windows()
@@ -199,23 +214,46 @@ class Monkey:
 
         walked = time.monotonic()
         try:
-            self.controls = self.accessible.find(self.program.process.pid)
+            found = self.find_controls()
         except NoAnswer as silent:
             if self.program.alive():
                 raise Hang(f"no answer through the accessibility bus in {self.hang_seconds} s: {silent}")
-            self.controls = []
+            found = None
         took = time.monotonic() - walked
-        if self.controls or not self.program.windows:
-            self.seen_on_bus = time.monotonic()
-        elif time.monotonic() - self.seen_on_bus > OFF_THE_BUS_SECONDS:
-            raise Failure(f"the program's windows are not on the accessibility bus for "
-                          f"{OFF_THE_BUS_SECONDS} s: {self.accessible.last_failure}")
         self.figures.walk(took)
         if took >= SLOW_PING_SECONDS:
             slowest, call = self.accessible.slowest
             self.note(f"slow walk: {took * 1000:.0f} ms in {self.accessible.calls} calls, the slowest "
                       f"{slowest * 1000:.0f} ms: {call}")
-        self.controls_stale = not self.controls
+        self.controls = found or []
+        # Until the program joins the bus, walk again at every step.
+        self.controls_stale = found is None
+        if found is not None or not self.program.windows:
+            self.seen_on_bus = time.monotonic()
+        elif time.monotonic() - self.seen_on_bus > OFF_THE_BUS_SECONDS:
+            raise Failure(f"the program's windows are not on the accessibility bus for "
+                          f"{OFF_THE_BUS_SECONDS} s: {self.accessible.last_failure}")
+
+    # The walk's calls block, and the program may be waiting meanwhile for
+    # this client's answer to its request for the clipboard: so the walk runs
+    # on a thread of its own while this one serves the X events.
+    def find_controls(self):
+        outcome = {}
+
+        def walk():
+            try:
+                outcome["found"] = self.accessible.find(self.program.process.pid)
+            except Exception as failure:  # handed to the monkey's thread
+                outcome["failure"] = failure
+
+        walker = threading.Thread(target=walk, daemon=True)
+        walker.start()
+        self.screen.pump(WALK_SECONDS, until=lambda: not walker.is_alive())
+        if walker.is_alive():
+            raise Hang(f"a walk of the controls through the accessibility bus took over {WALK_SECONDS} s")
+        if "failure" in outcome:
+            raise outcome["failure"]
+        return outcome["found"]
 
     def check_sanitizers(self):
         reports = self.program.sanitizer_reports()
