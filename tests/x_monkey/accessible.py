@@ -23,11 +23,22 @@ class NoAnswer(Exception):
 
 class Controls:
     def __init__(self, bus_address, seconds):
-        self.bus = dbus.bus.BusConnection(bus_address)
+        self.bus = self._connect(bus_address)
         self.seconds = seconds
         self.calls = 0
         self.slowest = (0.0, "")  # of the last walk: seconds and the call
         self.last_failure = None  # why the last walk found nothing
+
+    # On a busy machine the bus may take longer than libdbus waits to greet.
+    @staticmethod
+    def _connect(address, attempts=3):
+        for attempt in range(attempts):
+            try:
+                return dbus.bus.BusConnection(address)
+            except dbus.exceptions.DBusException:
+                if attempt == attempts - 1:
+                    raise
+                time.sleep(1)
 
     def _timed(self, what, call):
         started = time.monotonic()
@@ -69,7 +80,8 @@ class Controls:
         try:
             name = self._application(pid)
             if name is None:
-                self.last_failure = f"pid {pid} not among the registry's {self.registered()} applications"
+                self.last_failure = (f"pid {pid} not among the registry's {self.registered()} applications; "
+                                     f"its connections to the bus: {self.connections(pid)}")
                 return None
             found = []
             self._walk(name, ROOT, found, 0)
@@ -77,6 +89,26 @@ class Controls:
         except dbus.exceptions.DBusException as failure:
             self.last_failure = f"{failure.get_dbus_name()}: {failure.get_dbus_message()}"
             return None
+
+    def connections(self, pid):
+        """The unique names that the process holds on the bus, to tell a
+        bridge that never connected from one the registry does not list."""
+        names = []
+        try:
+            for name in self.bus.list_names():
+                if not name.startswith(":"):
+                    continue
+                try:
+                    owner = self.bus.call_blocking("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                   "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                                   "s", (name,), timeout=self.seconds)
+                except dbus.exceptions.DBusException:
+                    continue
+                if owner == pid:
+                    names.append(str(name))
+        except dbus.exceptions.DBusException as failure:
+            return f"? ({failure.get_dbus_name()})"
+        return names
 
     def registered(self):
         try:

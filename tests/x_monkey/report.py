@@ -8,6 +8,8 @@ class Figures:
         self.actions = 0
         self.pastes = 0           # Ctrl+V, Shift+Insert and middle clicks
         self.restarts = 0
+        self.off_the_bus = 0      # starts that never showed on the accessibility bus
+        self.bus_stalls = 0       # walks that the bus left unanswered while the windows answered
         self.pings = 0
         self.slowest_ping = 0.0
         self.walks = 0
@@ -39,8 +41,9 @@ class Figures:
             + f", {sum(served) / MB:.1f} MB in all",
             f"texts read from the program's selections: {len(selections.read_sizes)}, largest "
             f"{max(selections.read_sizes, default=0) / MB:.1f} MB",
-            f"starts: {starts}, restarts after an exit: {self.restarts}",
+            f"starts: {starts}, restarts after an exit: {self.restarts}, starts never on the "
+            f"accessibility bus (ended and started again): {self.off_the_bus}",
             f"pings answered: {self.pings}, slowest: {self.slowest_ping * 1000:.0f} ms",
             f"walks of the controls over the accessibility bus: {self.walks}, slowest: "
-            f"{self.slowest_walk * 1000:.0f} ms",
+            f"{self.slowest_walk * 1000:.0f} ms, left unanswered by the bus: {self.bus_stalls}",
         ])

@@ -216,8 +216,12 @@ class Monkey:
         try:
             found = self.find_controls()
         except NoAnswer as silent:
-            if self.program.alive():
-                raise Hang(f"no answer through the accessibility bus in {self.hang_seconds} s: {silent}")
+            # The program is hung only if its windows do not answer either;
+            # otherwise it is the bus that stalled.
+            self.ping()
+            self.note(f"no answer through the accessibility bus in {self.hang_seconds} s ({silent}), "
+                      "but the windows answer")
+            self.figures.bus_stalls += 1
             found = None
         took = time.monotonic() - walked
         self.figures.walk(took)
@@ -226,13 +230,24 @@ class Monkey:
             self.note(f"slow walk: {took * 1000:.0f} ms in {self.accessible.calls} calls, the slowest "
                       f"{slowest * 1000:.0f} ms: {call}")
         self.controls = found or []
-        # Until the program joins the bus, walk again at every step.
-        self.controls_stale = found is None
+        # Until the program joins the bus, walk again at every step (but not
+        # at every step while the bus stalls).
+        self.controls_stale = found is None and took < self.hang_seconds
         if found is not None or not self.program.windows:
             self.seen_on_bus = time.monotonic()
         elif time.monotonic() - self.seen_on_bus > OFF_THE_BUS_SECONDS:
-            raise Failure(f"the program's windows are not on the accessibility bus for "
-                          f"{OFF_THE_BUS_SECONDS} s: {self.accessible.last_failure}")
+            self.start_again_on_the_bus()
+
+    # Now and then a start never shows on the registry (a race between the
+    # bridge and at-spi2-registryd, not a fault of the program's own code):
+    # such a start is counted, and the monkey starts the program again rather
+    # than going on blind.
+    def start_again_on_the_bus(self):
+        self.note(f"off the accessibility bus for {OFF_THE_BUS_SECONDS} s: {self.accessible.last_failure}")
+        self.figures.off_the_bus += 1
+        self.program.stop()
+        self.check_sanitizers()
+        self.start_program()
 
     # The walk's calls block, and the program may be waiting meanwhile for
     # this client's answer to its request for the clipboard: so the walk runs
