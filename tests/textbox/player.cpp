@@ -33,6 +33,9 @@ Qt::Key KeyOf(QStringView character) {
 
 Player::Played Player::Play(const Step& step) {
   using K = Step::Kind;
+  // A real input method keeps the keys pressed while it composes; a key
+  // sent past it would be measured on the text drawn with the composition.
+  if (composing_ && (step.kind == K::Key || step.kind == K::Type)) return Played::ToInputMethod;
   switch (step.kind) {
     case K::Key:
       PlayKey(step.key);
@@ -42,15 +45,18 @@ Player::Played Player::Play(const Step& step) {
       break;
     case K::Preedit:
       Compose(step.text, {});
+      composing_ = !step.text.isEmpty();
       break;
     case K::Commit:
       Compose({}, step.text);
+      composing_ = false;
       break;
     case K::Paste:
       Paste(step.text);
       break;
     case K::SetText:
       editor_.SetText(step.text);
+      composing_ = false;
       break;
     case K::SetCursor:
       editor_.SetCursorPosition(step.at);

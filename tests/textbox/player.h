@@ -18,7 +18,7 @@ class Player {
   explicit Player(Editor& editor) : editor_(editor) {}
 
   // What came of a step: done, or skipped and why.
-  enum class Played { Done, NotInView };
+  enum class Played { Done, NotInView, ToInputMethod };
   Played Play(const Step& step);
 
  private:
@@ -36,6 +36,8 @@ class Player {
   QElapsedTimer sinceMultiClick_;  // a press soon after a double-click counts as its third click
   QPoint multiClickAt_;
   int multiClickInterval_ = 0;
+  // Between a shown composition and its commit, keys go to the input method.
+  bool composing_ = false;
 };
 
 }  // namespace pondrel::test
