@@ -35,7 +35,7 @@ bool ComposingAt(const Script& script, std::size_t step) {
   for (std::size_t i = 0; i < step; ++i) {
     const Step& s = script.at(i);
     if (s.kind == Step::Kind::Preedit) composing = !s.text.isEmpty();
-    if (s.kind == Step::Kind::Commit || s.kind == Step::Kind::SetText) composing = false;
+    if (s.kind == Step::Kind::Commit) composing = false;
   }
   return composing;
 }
