@@ -33,8 +33,9 @@ Qt::Key KeyOf(QStringView character) {
 
 Player::Played Player::Play(const Step& step) {
   using K = Step::Kind;
-  // A real input method keeps the keys pressed while it composes; a key
-  // sent past it would be measured on the text drawn with the composition.
+  // A real input method keeps the keys pressed while it composes, until it
+  // commits (the program's setText does not stop it); a key sent past it
+  // would be measured on the text drawn with the composition.
   if (composing_ && (step.kind == K::Key || step.kind == K::Type)) return Played::ToInputMethod;
   switch (step.kind) {
     case K::Key:
@@ -56,7 +57,6 @@ Player::Played Player::Play(const Step& step) {
       break;
     case K::SetText:
       editor_.SetText(step.text);
-      composing_ = false;
       break;
     case K::SetCursor:
       editor_.SetCursorPosition(step.at);
@@ -104,7 +104,9 @@ bool Player::OnSelection(int offset) const {
 void Player::LetClicksPart(QPoint at) {
   if (!sinceMultiClick_.isValid()) return;
   if ((at - multiClickAt_).manhattanLength() < QApplication::startDragDistance()) {
-    QTest::qWait(int(std::max<qint64>(1, multiClickInterval_ + 1 - sinceMultiClick_.elapsed())));
+    // The line edit's timer is a coarse one, which may fire up to 5% late.
+    const qint64 until = multiClickInterval_ * 21 / 20 + 2;
+    QTest::qWait(int(std::max<qint64>(1, until - sinceMultiClick_.elapsed())));
     // qWait may sleep past its end without processing events again.
     QCoreApplication::processEvents();
   }
