@@ -33,6 +33,9 @@ Qt::Key KeyOf(QStringView character) {
 
 Player::Played Player::Play(const Step& step) {
   using K = Step::Kind;
+  // As between a user's inputs: what each widget posted is done first (a
+  // line edit aligns a text that turned right-to-left only then).
+  QCoreApplication::processEvents();
   // A real input method keeps the keys pressed while it composes, until it
   // commits (the program's setText does not stop it); a key sent past it
   // would be measured on the text drawn with the composition.
@@ -100,10 +103,12 @@ bool Player::OnSelection(int offset) const {
 }
 
 // A press near the last double-click before its time is up would make a
-// triple click: wait, letting the line edit's timer run out too.
-void Player::LetClicksPart(QPoint at) {
-  if (!sinceMultiClick_.isValid()) return;
-  if ((at - multiClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+// triple click: wait, letting the line edit's timer run out too. Tells
+// whether it waited.
+bool Player::LetClicksPart(QPoint at) {
+  if (!sinceMultiClick_.isValid()) return false;
+  const bool near = (at - multiClickAt_).manhattanLength() < QApplication::startDragDistance();
+  if (near) {
     // The line edit's timer is a coarse one, which may fire up to 5% late.
     const qint64 until = multiClickInterval_ * 21 / 20 + 2;
     QTest::qWait(int(std::max<qint64>(1, until - sinceMultiClick_.elapsed())));
@@ -111,14 +116,18 @@ void Player::LetClicksPart(QPoint at) {
     QCoreApplication::processEvents();
   }
   sinceMultiClick_.invalidate();
+  return near;
 }
 
 Player::Played Player::PlayMouse(const Step& step) {
   using K = Step::Kind;
   QWidget* widget = editor_.Widget();
-  const std::optional<QPoint> at = PointOf(step.at);
+  std::optional<QPoint> at = PointOf(step.at);
   if (!at) return Played::NotInView;
-  LetClicksPart(*at);
+  // The wait lets a line edit lay its text out anew (a right-to-left text
+  // is aligned once events are processed), so the point is looked for again.
+  if (LetClicksPart(*at)) at = PointOf(step.at);
+  if (!at) return Played::NotInView;
   switch (step.kind) {
     case K::Click:
       QTest::mouseClick(widget, Qt::LeftButton, {}, *at);

@@ -30,7 +30,7 @@ class Player {
   void Drop(const QString& text, QPoint at);
   void Paste(const QString& text);
   bool OnSelection(int offset) const;
-  void LetClicksPart(QPoint at);
+  bool LetClicksPart(QPoint at);
 
   Editor& editor_;
   QElapsedTimer sinceMultiClick_;  // a press soon after a double-click counts as its third click
