@@ -24,7 +24,6 @@ const Step SelectAll = Key(Qt::CTRL | Qt::Key_A);
 // "12 345", the same with a word of its own, and a number in the program's notations.
 const QString Words = QStringLiteral("12 345");
 
-QString Differs(const char* what) { return QStringLiteral("box differs: ") + QLatin1String(what); }
 
 Script Typing(const QString& character) {
   return {Type(QStringLiteral("1")), Type(character), Type(QStringLiteral("2"))};
@@ -107,11 +106,13 @@ std::vector<NamedCase> NamedCases() {
                                                       Key(Qt::CTRL | Qt::SHIFT | Qt::Key_End)}},
     NamedCase{"a middle click places the cursor", {SetText(Words), Step::At(K::MiddleClick, 2)}},
     {"a click on the selection lets go of it", {Paste(QStringLiteral("١٢\nم")), Step::At(K::DoubleClick, 1),
-                                                 Step::At(K::Click, 2)}, false, false,
-     Differs("a press on a selection of mixed directions is not seen as on it")},
-    {"a drop inside a right-to-left composition", {Paste(QStringLiteral("א")), Step::With(K::Preedit, QStringLiteral("ש")),
-                                                   Step::With(K::Drop, QStringLiteral("ב"), 1)}, false, false,
-     Differs("right-to-left text is laid out from the left, so the drop lands elsewhere")},
+                                                 Step::At(K::Click, 2)}},
+    {"a click at the first edge of a right-to-left selection", {Paste(QStringLiteral("م")), SelectAll,
+                                                                Step::At(K::Click, 0)}},
+    NamedCase{"a drop inside a right-to-left composition", {Paste(QStringLiteral("א")),
+                                                            Step::With(K::Preedit, QStringLiteral("ש")),
+                                                            Step::With(K::Drop, QStringLiteral("ב"), 1)}}
+        .Excused(QStringLiteral("a press or a drop while a composition is shown")),
     {"a click after a composition", {SetText(Words), Step::At(K::SetCursor, 1), Step::With(K::Preedit, QStringLiteral("ab")),
                                      Step::At(K::Click, 1)}},
     {"a composition ends when the cursor moves", {Step::With(K::Preedit, QStringLiteral("kana")), SelectAll}},
