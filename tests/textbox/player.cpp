@@ -31,6 +31,10 @@ Qt::Key KeyOf(QStringView character) {
 
 }  // namespace
 
+Player::Player(Editor& editor) : editor_(editor) {
+  QApplication::setDoubleClickInterval(DoubleClickInterval);
+}
+
 Player::Played Player::Play(const Step& step) {
   using K = Step::Kind;
   // As between a user's inputs: what each widget posted is done first (a

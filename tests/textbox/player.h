@@ -15,7 +15,9 @@ class Editor;
 // editor's own cursorPositionAt, so it means the same position in each.
 class Player {
  public:
-  explicit Player(Editor& editor) : editor_(editor) {}
+  // Sets the double-click interval every script starts from, whatever the
+  // last one left.
+  explicit Player(Editor& editor);
 
   // What came of a step: done, or skipped and why.
   enum class Played { Done, NotInView, ToInputMethod };
