@@ -121,6 +121,7 @@ std::vector<NamedCase> NamedCases() {
                                             Type(QStringLiteral("6")), Undo}},
     {"typing after Right at the selection's end undoes with it", {SetText(Words), SelectAll, Type(QStringLiteral("9")),
                                                                   Right, Type(QStringLiteral("8")), Undo}},
+    {"typing after a redo of nothing undoes with it", {Type(QStringLiteral("-")), Redo, Type(QStringLiteral("1")), Undo}},
     {"typing after a word erase undoes with it", {SetText(Words), CtrlBackspace, Type(QStringLiteral("9")), Undo}},
     {"Delete then undo leaves the cursor before", {SetText(Words), Home, Key(Qt::Key_Delete), Key(Qt::Key_Delete), Undo}},
     {"Right and Left over a selection", {SetText(QStringLiteral("12345")), Step::At(K::SetSelection, 1, 2), Right,
