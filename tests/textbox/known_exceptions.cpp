@@ -26,7 +26,8 @@ bool SplitsAPair(const Script& script, const Difference& difference) {
   const EditorState& line = difference.line;
   const int end = line.selectionStart + line.selectionLength;
   return Splits(line.text, line.cursor) ||
-         (line.selectionStart >= 0 && (Splits(line.text, line.selectionStart) || Splits(line.text, end)));
+         (line.selectionStart >= 0 &&
+          (Splits(line.text, line.selectionStart) || Splits(line.text, end)));
 }
 
 // Whether the script has a composition shown when its step `step` comes.

@@ -24,7 +24,6 @@ const Step SelectAll = Key(Qt::CTRL | Qt::Key_A);
 // "12 345", the same with a word of its own, and a number in the program's notations.
 const QString Words = QStringLiteral("12 345");
 
-
 Script Typing(const QString& character) {
   return {Type(QStringLiteral("1")), Type(character), Type(QStringLiteral("2"))};
 }
