@@ -95,8 +95,9 @@ bool EditHistory::Undo(Replace replace) {
 
 template <typename Replace>
 bool EditHistory::Redo(Replace replace) {
-  open_ = false;
+  // Nothing to redo leaves the typing before it open, as in a line edit.
   if (!CanRedo()) return false;
+  open_ = false;
   Swap(entries_[done_++], replace, false);
   return true;
 }

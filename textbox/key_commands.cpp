@@ -12,6 +12,24 @@ namespace {
 using K = QKeySequence;
 using L = LineControl;
 
+// Right and Left over a selection: a line edit goes to its end or its start,
+// except under the Windows keyboard scheme (the one the offscreen platform
+// has too), where it moves from the cursor as if nothing were selected. Of
+// the schemes a Linux build meets, only that one binds no key to delete to
+// the end of the line, which is how it is told.
+bool MovesFromTheCursor() {
+  static const bool windows = QKeySequence::keyBindings(K::DeleteEndOfLine).isEmpty();
+  return windows;
+}
+qsizetype RightOf(const L& l) {
+  const bool toEnd = l.HasSelection() && !MovesFromTheCursor();
+  return toEnd ? l.SelectionTo() : l.CharacterRight(l.Cursor());
+}
+qsizetype LeftOf(const L& l) {
+  const bool toStart = l.HasSelection() && !MovesFromTheCursor();
+  return toStart ? l.SelectionFrom() : l.CharacterLeft(l.Cursor());
+}
+
 // clang-format off
 constexpr KeyCommand Commands[] = {
   {K::Undo,                  [](L& l) { l.Undo(); }},
@@ -25,10 +43,8 @@ constexpr KeyCommand Commands[] = {
   {K::DeleteEndOfWord,       [](L& l) { l.DeleteEndOfWord(); }},
   {K::DeleteEndOfLine,       [](L& l) { l.DeleteEndOfLine(); }},
   {K::DeleteCompleteLine,    [](L& l) { l.DeleteLine(); }},
-  {K::MoveToNextChar,        [](L& l) {
-     l.MoveCursor(l.HasSelection() ? l.SelectionTo() : l.CharacterRight(l.Cursor()), false); }},
-  {K::MoveToPreviousChar,    [](L& l) {
-     l.MoveCursor(l.HasSelection() ? l.SelectionFrom() : l.CharacterLeft(l.Cursor()), false); }},
+  {K::MoveToNextChar,        [](L& l) { l.MoveCursor(RightOf(l), false); }},
+  {K::MoveToPreviousChar,    [](L& l) { l.MoveCursor(LeftOf(l), false); }},
   {K::SelectNextChar,        [](L& l) { l.MoveCursor(l.CharacterRight(l.Cursor()), true); }},
   {K::SelectPreviousChar,    [](L& l) { l.MoveCursor(l.CharacterLeft(l.Cursor()), true); }},
   {K::MoveToNextWord,        [](L& l) { l.MoveCursor(l.WordRight(l.Cursor()), false); }},

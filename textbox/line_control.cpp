@@ -96,6 +96,13 @@ void LineControl::DeleteSelectingTo(qsizetype position) {
   if (HasSelection()) Delete();
 }
 
+// A move forward that lands on the anchor leaves nothing selected; a line
+// edit then deletes as Delete does, the character after the cursor.
+void LineControl::DeleteEndOfWord() {
+  MoveCursor(NextWord(cursor_), true);
+  Delete();
+}
+
 void LineControl::CutSpan(qsizetype from, qsizetype to) {
   Select(from, to);
   if (!HasSelection()) return;

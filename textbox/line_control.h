@@ -82,7 +82,7 @@ class LineControl : public QObject {
   // As a line edit erases a word: selected from the anchor, then deleted, so
   // that undo brings it back selected.
   void DeleteStartOfWord() { DeleteSelectingTo(PreviousWord(cursor_)); }
-  void DeleteEndOfWord() { DeleteSelectingTo(NextWord(cursor_)); }
+  void DeleteEndOfWord();
   // Ctrl+K and Ctrl+U of a line edit on X11: the text to the end, or all of
   // it, selected, copied to the clipboard and deleted.
   void DeleteEndOfLine() { CutSpan(cursor_, Length()); }

@@ -81,6 +81,10 @@ qsizetype TextSlice::IndexAt(qreal x) const {
   return start_ + layout_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
 }
 
+qsizetype TextSlice::CharacterAt(qreal x) const {
+  return start_ + layout_.lineAt(0).xToCursor(x, QTextLine::CursorOnCharacter);
+}
+
 void TextSlice::Draw(QPainter& painter, QPointF origin, qsizetype selectionStart,
                      qsizetype selectionEnd, const QPalette& palette) const {
   QList<QTextLayout::FormatRange> selections;

@@ -44,6 +44,8 @@ class TextSlice {
   qreal X(qsizetype index, int preeditCursor = 0) const;
   // The cursor position nearest to `x`.
   qsizetype IndexAt(qreal x) const;
+  // The index of the character drawn at `x`.
+  qsizetype CharacterAt(qreal x) const;
 
   void Draw(QPainter& painter, QPointF origin, qsizetype selectionStart, qsizetype selectionEnd,
             const QPalette& palette) const;

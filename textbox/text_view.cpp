@@ -132,15 +132,14 @@ QRect TextView::CharacterRect(qsizetype offset) const {
 
 qsizetype TextView::IndexAt(QPoint point) const { return slice_.IndexAt(point.x() - Origin().x()); }
 
+// As a line edit tells it: by the character under the point, so that a
+// selection drawn in pieces (mixed directions) is covered where it is drawn.
 bool TextView::Covers(QPoint point, qsizetype from, qsizetype to) const {
   from = std::max(from, slice_.Start());
   to = std::min(to, slice_.End());
   if (from >= to) return false;
-  // The cells in view, whichever way the text runs.
-  const qreal x = point.x() - Origin().x();
-  const qreal a = slice_.X(from);
-  const qreal b = slice_.X(to);
-  return x >= std::min(a, b) && x < std::max(a, b);
+  const qsizetype under = slice_.CharacterAt(point.x() - Origin().x());
+  return under >= from && under < to;
 }
 
 void TextView::Paint(QPainter& painter) const {

@@ -87,11 +87,22 @@ void BoxKeysTest::shouldEditWithKeys_data() {
       << QStringList{"123", "<Shift+Left>", "<Shift+Left>"} << "123" << 1 << "23";
   QTest::newRow("typing replaces the selection")
       << QStringList{"123", "<Shift+Left>", "<Shift+Left>", "9"} << "19" << 2 << "";
-  QTest::newRow("Left goes to the selection's start")
-      << QStringList{"123", "<Shift+Left>", "<Shift+Left>", "<Left>"} << "123" << 1 << "";
-  QTest::newRow("Right goes to the selection's end")
-      << QStringList{"123", "<Home>", "<Shift+Right>", "<Shift+Right>", "<Right>"} << "123" << 2
-      << "";
+  // A line edit under the Windows keyboard scheme (the offscreen platform's,
+  // told by no key deleting to the end of the line) moves from the cursor
+  // over a selection; under the others it goes to the selection's edge.
+  if (QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty()) {
+    QTest::newRow("Left over a selection steps from the cursor")
+        << QStringList{"123", "<Shift+Left>", "<Shift+Left>", "<Left>"} << "123" << 0 << "";
+    QTest::newRow("Right over a selection steps from the cursor")
+        << QStringList{"123", "<Home>", "<Shift+Right>", "<Shift+Right>", "<Right>"} << "123" << 3
+        << "";
+  } else {
+    QTest::newRow("Left goes to the selection's start")
+        << QStringList{"123", "<Shift+Left>", "<Shift+Left>", "<Left>"} << "123" << 1 << "";
+    QTest::newRow("Right goes to the selection's end")
+        << QStringList{"123", "<Home>", "<Shift+Right>", "<Shift+Right>", "<Right>"} << "123" << 2
+        << "";
+  }
   QTest::newRow("Shift+Home") << QStringList{"123", "<Left>", "<Shift+Home>"} << "123" << 0 << "12";
   QTest::newRow("Shift+End") << QStringList{"123", "<Home>", "<Right>", "<Shift+End>"} << "123" << 3
                              << "23";

@@ -32,6 +32,8 @@ QString Skipped(Player::Played played) {
       return {};
     case Player::Played::NotInView:
       return QStringLiteral("the point is not in view");
+    case Player::Played::ToInputMethod:
+      return QStringLiteral("the input method takes keys while composing");
   }
   return {};
 }

@@ -6,12 +6,11 @@
 namespace pondrel::test {
 
 // How the differential test runs. In CTest: a fixed seed, enough scripts
-// to find what a user meets, differences reported but not failing until the
-// box is fixed. By hand: PONDREL_DIFF_SCRIPTS=100000 PONDREL_DIFF_SEED=7,
-// and PONDREL_DIFF_STRICT=1 to fail on any difference.
+// to find what a user meets, and any difference outside the known
+// exceptions fails. By hand: PONDREL_DIFF_SCRIPTS=100000 PONDREL_DIFF_SEED=7;
+// PONDREL_DIFF_STRICT=0 reports differences without failing.
 struct Settings {
-  // Turn to true once the box agrees: then every difference fails.
-  static constexpr bool StrictByDefault = false;
+  static constexpr bool StrictByDefault = true;
   static constexpr int DefaultScripts = 2000;
   static constexpr std::uint64_t DefaultSeed = 14;
 

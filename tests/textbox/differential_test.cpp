@@ -92,7 +92,8 @@ void DifferentialTest::shouldBehaveAsALineEdit() {
     geometric_->Window()->hide();
     QVERIFY(ShowAndActivate(plain_->Window()));
   }
-  QVERIFY2(!outcome.excused, outcome.excused ? outcome.excused->name : "");
+  const QString excused = outcome.excused ? QString::fromLatin1(outcome.excused->name) : QString();
+  QCOMPARE(excused, named.excusedBy);
   const QString report = outcome.fault ? outcome.fault->Report(named.script) : QString();
   const QString differs = named.Differs(x11);
   if (!differs.isEmpty() && !Settings::Strict()) QEXPECT_FAIL("", qPrintable(differs), Continue);

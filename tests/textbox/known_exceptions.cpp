@@ -2,16 +2,80 @@
 
 #include <algorithm>
 
-namespace pondrel::test {
+#include "paragraph_direction.h"
 
-// None, so far. Two were expected and are not needed at the box's level:
+namespace pondrel::test {
+namespace {
+
+// Two were expected and are not needed at the box's level:
 // - The caret at 0 after the program writes a result is the conversion
 //   window's doing (it calls setCursorPosition), not the box's.
 // - Merged typing in undo: a line edit also takes back consecutive typing,
 //   Backspaces and Deletes in one undo, parting them where the cursor is
 //   moved; on the named undo cases and every random script so far the box's
 //   merging gives the same undo steps, so a difference in undo is a fault.
-std::span<const KnownException> KnownExceptions() { return {}; }
+
+bool Splits(const QString& text, int position) {
+  return position > 0 && position < text.size() && text.at(position).isLowSurrogate() &&
+         text.at(position - 1).isHighSurrogate();
+}
+
+bool SplitsAPair(const Script& script, const Difference& difference) {
+  const Step::Kind kind = script.at(difference.step).kind;
+  if (kind != Step::Kind::SetCursor && kind != Step::Kind::SetSelection) return false;
+  const EditorState& line = difference.line;
+  const int end = line.selectionStart + line.selectionLength;
+  return Splits(line.text, line.cursor) ||
+         (line.selectionStart >= 0 &&
+          (Splits(line.text, line.selectionStart) || Splits(line.text, end)));
+}
+
+// Whether the script has a composition shown when its step `step` comes.
+bool ComposingAt(const Script& script, std::size_t step) {
+  bool composing = false;
+  for (std::size_t i = 0; i < step; ++i) {
+    const Step& s = script.at(i);
+    if (s.kind == Step::Kind::Preedit) composing = !s.text.isEmpty();
+    if (s.kind == Step::Kind::Commit) composing = false;
+  }
+  return composing;
+}
+
+bool LandsOnAComposition(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  return (step.IsMouse() || step.kind == Step::Kind::Drop) && ComposingAt(script, difference.step);
+}
+
+bool DecidedPastTheReach(const QString& text) {
+  const qsizetype reach = std::min(text.size(), ParagraphDirection::Reach);
+  for (qsizetype i = 0; i < reach; ++i) {
+    const QChar::Direction d = text.at(i).direction();
+    if (d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL) return false;
+  }
+  return text.size() > reach;
+}
+
+bool DirectionPastTheReach(const Script&, const Difference& difference) {
+  return DecidedPastTheReach(difference.line.text);
+}
+
+// clang-format off
+constexpr KnownException Exceptions[] = {
+  {"a program's position between the halves of a surrogate pair",
+   "the box keeps every position on a character's first half, so that no edit can split a pair; "
+   "a line edit puts its cursor where the program says", &SplitsAPair},
+  {"a press or a drop while a composition is shown",
+   "a line edit maps the point on its text drawn with the composition and counts the composition's "
+   "characters in the position it lands on, even past the end of its text", &LandsOnAComposition},
+  {"a direction decided past the first 4,096 characters",
+   "the box reads the direction from the first 4,096 characters only, so that no edit of a long text "
+   "reads all of it; past them the text reads left to right", &DirectionPastTheReach},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const KnownException> KnownExceptions() { return Exceptions; }
 
 const KnownException* ExceptionFor(const Script& script, const Difference& difference) {
   const auto exceptions = KnownExceptions();

@@ -24,8 +24,6 @@ const Step SelectAll = Key(Qt::CTRL | Qt::Key_A);
 // "12 345", the same with a word of its own, and a number in the program's notations.
 const QString Words = QStringLiteral("12 345");
 
-QString Differs(const char* what) { return QStringLiteral("box differs: ") + QLatin1String(what); }
-
 Script Typing(const QString& character) {
   return {Type(QStringLiteral("1")), Type(character), Type(QStringLiteral("2"))};
 }
@@ -107,11 +105,13 @@ std::vector<NamedCase> NamedCases() {
                                                       Key(Qt::CTRL | Qt::SHIFT | Qt::Key_End)}},
     NamedCase{"a middle click places the cursor", {SetText(Words), Step::At(K::MiddleClick, 2)}},
     {"a click on the selection lets go of it", {Paste(QStringLiteral("١٢\nم")), Step::At(K::DoubleClick, 1),
-                                                 Step::At(K::Click, 2)}, false, false,
-     Differs("a press on a selection of mixed directions is not seen as on it")},
-    {"a drop inside a right-to-left composition", {Paste(QStringLiteral("א")), Step::With(K::Preedit, QStringLiteral("ש")),
-                                                   Step::With(K::Drop, QStringLiteral("ב"), 1)}, false, false,
-     Differs("right-to-left text is laid out from the left, so the drop lands elsewhere")},
+                                                 Step::At(K::Click, 2)}},
+    {"a click at the first edge of a right-to-left selection", {Paste(QStringLiteral("م")), SelectAll,
+                                                                Step::At(K::Click, 0)}},
+    NamedCase{"a drop inside a right-to-left composition", {Paste(QStringLiteral("א")),
+                                                            Step::With(K::Preedit, QStringLiteral("ש")),
+                                                            Step::With(K::Drop, QStringLiteral("ב"), 1)}}
+        .Excused(QStringLiteral("a press or a drop while a composition is shown")),
     {"a click after a composition", {SetText(Words), Step::At(K::SetCursor, 1), Step::With(K::Preedit, QStringLiteral("ab")),
                                      Step::At(K::Click, 1)}},
     {"a composition ends when the cursor moves", {Step::With(K::Preedit, QStringLiteral("kana")), SelectAll}},
@@ -120,8 +120,23 @@ std::vector<NamedCase> NamedCases() {
                                             Type(QStringLiteral("6")), Undo}},
     {"typing after Right at the selection's end undoes with it", {SetText(Words), SelectAll, Type(QStringLiteral("9")),
                                                                   Right, Type(QStringLiteral("8")), Undo}},
+    {"typing after a redo of nothing undoes with it", {Type(QStringLiteral("-")), Redo, Type(QStringLiteral("1")), Undo}},
     {"typing after a word erase undoes with it", {SetText(Words), CtrlBackspace, Type(QStringLiteral("9")), Undo}},
     {"Delete then undo leaves the cursor before", {SetText(Words), Home, Key(Qt::Key_Delete), Key(Qt::Key_Delete), Undo}},
+    {"Right and Left over a selection", {SetText(QStringLiteral("12345")), Step::At(K::SetSelection, 1, 2), Right,
+                                         Step::At(K::SetSelection, 1, 2), Left, Step::At(K::SetSelection, 3, -2), Right,
+                                         Step::At(K::SetSelection, 3, -2), Left}},
+    {"Right and Left over a right-to-left selection", {SetText(QStringLiteral("שלום")), Step::At(K::SetSelection, 1, 2),
+                                                       Right, Step::At(K::SetSelection, 1, 2), Left,
+                                                       Step::At(K::SetSelection, 3, -2), Right,
+                                                       Step::At(K::SetSelection, 3, -2), Left}},
+    {"Right and Left over a selection in a cluster", {SetText(QStringLiteral("1\u20E3o\u0308\u0323\u0301")),
+                                                      Step::At(K::SetSelection, 5, -3), Left,
+                                                      Step::At(K::SetSelection, 5, -3), Right}},
+    {"Ctrl+Delete from a selection's start to its end", {SetText(QStringLiteral("12.5")), Step::At(K::SetSelection, 3, -1),
+                                                          Key(Qt::CTRL | Qt::Key_Delete)}},
+    {"Ctrl+Backspace from a selection's end to its start", {SetText(Words), Step::At(K::SetSelection, 0, 3),
+                                                            CtrlBackspace}},
     {"setCursorPosition past the end", {SetText(Words), Home, Step::At(K::SetCursor, 9)}},
     {"setSelection from past the end", {SetText(Words), Step::At(K::SetSelection, 9, -4)}},
   };

@@ -28,10 +28,17 @@ struct NamedCase {
   QString differs;
   // What differs on X11, where it is not the same.
   std::optional<QString> x11Differs;
+  // The named exception the script is expected to meet, when it shows one.
+  QString excusedBy;
 
   NamedCase OnX11(QString difference) const {
     NamedCase named = *this;
     named.x11Differs = std::move(difference);
+    return named;
+  }
+  NamedCase Excused(QString exception) const {
+    NamedCase named = *this;
+    named.excusedBy = std::move(exception);
     return named;
   }
   QString Differs(bool x11) const { return x11 && x11Differs ? *x11Differs : differs; }

@@ -31,8 +31,19 @@ Qt::Key KeyOf(QStringView character) {
 
 }  // namespace
 
+Player::Player(Editor& editor) : editor_(editor) {
+  QApplication::setDoubleClickInterval(DoubleClickInterval);
+}
+
 Player::Played Player::Play(const Step& step) {
   using K = Step::Kind;
+  // As between a user's inputs: what each widget posted is done first (a
+  // line edit aligns a text that turned right-to-left only then).
+  QCoreApplication::processEvents();
+  // A real input method keeps the keys pressed while it composes, until it
+  // commits (the program's setText does not stop it); a key sent past it
+  // would be measured on the text drawn with the composition.
+  if (composing_ && (step.kind == K::Key || step.kind == K::Type)) return Played::ToInputMethod;
   switch (step.kind) {
     case K::Key:
       PlayKey(step.key);
@@ -42,9 +53,11 @@ Player::Played Player::Play(const Step& step) {
       break;
     case K::Preedit:
       Compose(step.text, {});
+      composing_ = !step.text.isEmpty();
       break;
     case K::Commit:
       Compose({}, step.text);
+      composing_ = false;
       break;
     case K::Paste:
       Paste(step.text);
@@ -94,23 +107,31 @@ bool Player::OnSelection(int offset) const {
 }
 
 // A press near the last double-click before its time is up would make a
-// triple click: wait, letting the line edit's timer run out too.
-void Player::LetClicksPart(QPoint at) {
-  if (!sinceMultiClick_.isValid()) return;
-  if ((at - multiClickAt_).manhattanLength() < QApplication::startDragDistance()) {
-    QTest::qWait(int(std::max<qint64>(1, multiClickInterval_ + 1 - sinceMultiClick_.elapsed())));
+// triple click: wait, letting the line edit's timer run out too. Tells
+// whether it waited.
+bool Player::LetClicksPart(QPoint at) {
+  if (!sinceMultiClick_.isValid()) return false;
+  const bool near = (at - multiClickAt_).manhattanLength() < QApplication::startDragDistance();
+  if (near) {
+    // The line edit's timer is a coarse one, which may fire up to 5% late.
+    const qint64 until = multiClickInterval_ * 21 / 20 + 2;
+    QTest::qWait(int(std::max<qint64>(1, until - sinceMultiClick_.elapsed())));
     // qWait may sleep past its end without processing events again.
     QCoreApplication::processEvents();
   }
   sinceMultiClick_.invalidate();
+  return near;
 }
 
 Player::Played Player::PlayMouse(const Step& step) {
   using K = Step::Kind;
   QWidget* widget = editor_.Widget();
-  const std::optional<QPoint> at = PointOf(step.at);
+  std::optional<QPoint> at = PointOf(step.at);
   if (!at) return Played::NotInView;
-  LetClicksPart(*at);
+  // The wait lets a line edit lay its text out anew (a right-to-left text
+  // is aligned once events are processed), so the point is looked for again.
+  if (LetClicksPart(*at)) at = PointOf(step.at);
+  if (!at) return Played::NotInView;
   switch (step.kind) {
     case K::Click:
       QTest::mouseClick(widget, Qt::LeftButton, {}, *at);

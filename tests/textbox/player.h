@@ -15,10 +15,12 @@ class Editor;
 // editor's own cursorPositionAt, so it means the same position in each.
 class Player {
  public:
-  explicit Player(Editor& editor) : editor_(editor) {}
+  // Sets the double-click interval every script starts from, whatever the
+  // last one left.
+  explicit Player(Editor& editor);
 
   // What came of a step: done, or skipped and why.
-  enum class Played { Done, NotInView };
+  enum class Played { Done, NotInView, ToInputMethod };
   Played Play(const Step& step);
 
  private:
@@ -30,12 +32,14 @@ class Player {
   void Drop(const QString& text, QPoint at);
   void Paste(const QString& text);
   bool OnSelection(int offset) const;
-  void LetClicksPart(QPoint at);
+  bool LetClicksPart(QPoint at);
 
   Editor& editor_;
   QElapsedTimer sinceMultiClick_;  // a press soon after a double-click counts as its third click
   QPoint multiClickAt_;
   int multiClickInterval_ = 0;
+  // Between a shown composition and its commit, keys go to the input method.
+  bool composing_ = false;
 };
 
 }  // namespace pondrel::test
