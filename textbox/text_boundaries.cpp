@@ -30,16 +30,6 @@ bool HasOwnClusterRules(char32_t c) {
          (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
 }
 
-// A line edit lays out control characters and line breaks as spaces.
-QString Displayed(QStringView part) {
-  QString shown = part.toString();
-  for (QChar& c : shown)
-    if ((c.unicode() < 0x20 && c != QChar::Tabulation) || c == QChar::LineSeparator ||
-        c == QChar::ParagraphSeparator)
-      c = QChar::Space;
-  return shown;
-}
-
 qsizetype CodePointEnd(const QString& text, qsizetype index) {
   const bool pair = index + 1 < text.size() && text.at(index).isHighSurrogate() &&
                     text.at(index + 1).isLowSurrogate();
@@ -106,6 +96,15 @@ qsizetype PreviousInWindow(QTextBoundaryFinder& finder, QStringView window) {
 }
 
 }  // namespace
+
+QString Displayed(QStringView part) {
+  QString shown = part.toString();
+  for (QChar& c : shown)
+    if ((c.unicode() < 0x20 && c != QChar::Tabulation) || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator)
+      c = QChar::Space;
+  return shown;
+}
 
 qsizetype CodePointStart(const QString& text, qsizetype index) {
   if (index > 0 && index < text.size() && text.at(index).isLowSurrogate() &&

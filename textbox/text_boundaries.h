@@ -5,6 +5,10 @@
 
 namespace pondrel {
 
+// `part` as a line edit lays it out and shows it: control characters and
+// line breaks as blanks, so that no font draws boxes for them.
+QString Displayed(QStringView part);
+
 // The one check every position the box computes passes through: `index`,
 // or the index before it when it falls between the two halves of a
 // surrogate pair, so that no cursor, edit or slice edge splits a character.

@@ -15,17 +15,6 @@ namespace {
 constexpr qsizetype FirstGuess = 64;
 constexpr qsizetype MostCharacters = qsizetype{1} << 16;
 
-// As a line edit shows them: control characters and line breaks as blanks,
-// so that no font draws boxes for them.
-QString Displayed(QStringView part) {
-  QString shown = part.toString();
-  for (QChar& c : shown)
-    if ((c.unicode() < 0x20 && c != QChar::Tabulation) || c == QChar::LineSeparator ||
-        c == QChar::ParagraphSeparator)
-      c = QChar::Space;
-  return shown;
-}
-
 }  // namespace
 
 void TextSlice::Lay(const QString& text, qsizetype start, const QFont& font, qreal width,

@@ -28,6 +28,11 @@ class BareBox {
   }
   bool Active() { return QTest::qWaitForWindowActive(&window_); }
   TextBox* Box() const { return box_; }
+  // The box with the keyboard focus, as a user who clicked into it has it.
+  TextBox* FocusedBox() const {
+    box_->setFocus();
+    return box_;
+  }
 
  private:
   QWidget window_;

@@ -55,11 +55,6 @@ class BoxKeysTest : public QObject {
   void shouldCutCopyAndPasteAsALineEdit();
 
  private:
-  TextBox* FocusedBox() {
-    bare_->Box()->setFocus();
-    return bare_->Box();
-  }
-
   std::unique_ptr<BareBox> bare_;
 };
 
@@ -128,7 +123,7 @@ void BoxKeysTest::shouldEditWithKeys_data() {
 
 void BoxKeysTest::shouldEditWithKeys() {
   QFETCH(QStringList, steps);
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   QSignalSpy edited(box, &TextBox::textEdited);
   Press(box, steps);
   QTEST(box->text(), "text");
@@ -142,7 +137,7 @@ void BoxKeysTest::shouldEditWithKeys() {
 // Pasted through the clipboard, kept to its last character, shown at either
 // end, and copied back whole.
 void BoxKeysTest::shouldKeepAPastedMegabyteWhole() {
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   const QString text = Megabyte();
   QGuiApplication::clipboard()->setText(text);
   Press(box, "<Ctrl+V>");
@@ -194,7 +189,7 @@ void BoxKeysTest::shouldUndoTypingAsOneStep_data() {
 void BoxKeysTest::shouldUndoTypingAsOneStep() {
   QFETCH(QString, clipboard);
   QFETCH(QStringList, steps);
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   QGuiApplication::clipboard()->setText(clipboard);
   Press(box, steps);
   QTEST(box->text(), "text");
@@ -208,7 +203,7 @@ void BoxKeysTest::shouldUndoTypingAsOneStep() {
 }
 
 void BoxKeysTest::shouldForgetTheHistoryOnSetText() {
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   Press(box, QStringList{"1", "2"});
   QVERIFY(box->isUndoAvailable());
   box->setText(QStringLiteral("34"));
@@ -245,7 +240,7 @@ void BoxKeysTest::shouldEnableContextMenuEntries_data() {
 void BoxKeysTest::shouldEnableContextMenuEntries() {
   QFETCH(QStringList, steps);
   QFETCH(QString, clipboard);
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   if (clipboard.isEmpty())
     QGuiApplication::clipboard()->clear();
   else
@@ -257,7 +252,7 @@ void BoxKeysTest::shouldEnableContextMenuEntries() {
 
 // The menu a right click opens acts on the box.
 void BoxKeysTest::shouldOpenTheContextMenuOnRightClick() {
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   Press(box, "12.5");
   QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
                           box->mapToGlobal(box->rect().center()));
@@ -272,7 +267,7 @@ void BoxKeysTest::shouldOpenTheContextMenuOnRightClick() {
 
 // An input method sees the text around the cursor, not all of a long one.
 void BoxKeysTest::shouldAnswerInputMethodsNearTheCursor() {
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   box->setText(Megabyte());
   box->setCursorPosition(5000);
   QVERIFY(box->inputMethodQuery(Qt::ImEnabled).toBool());
@@ -329,7 +324,7 @@ void BoxKeysTest::shouldCutCopyAndPasteAsALineEdit() {
   QFETCH(QString, clipboard);
   QFETCH(int, selectionStart);
   QFETCH(int, selectionLength);
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   QLineEdit line;
   box->setText(Words());
   line.setText(Words());

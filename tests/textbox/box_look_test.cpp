@@ -60,11 +60,6 @@ class BoxLookTest : public QObject {
   void shouldAnswerTheAccessibleTextInterfaceOfAMegabyte();
 
  private:
-  TextBox* FocusedBox() {
-    bare_->Box()->setFocus();
-    return bare_->Box();
-  }
-
   std::unique_ptr<BareBox> bare_;
 };
 
@@ -138,7 +133,7 @@ void BoxLookTest::shouldDrawTheCompositionWithItsFormats() {
 }
 
 void BoxLookTest::shouldAnswerTheAccessibleTextInterface() {
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   box->setText(QStringLiteral("12 345 678"));
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
   QVERIFY(accessible);
@@ -177,7 +172,7 @@ void BoxLookTest::shouldAnswerTheAccessibleTextInterface() {
 // Boundaries are found in the middle of a megabyte, and only characters in
 // view have a place on screen.
 void BoxLookTest::shouldAnswerTheAccessibleTextInterfaceOfAMegabyte() {
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   const QString long_text = Megabyte();
   box->setText(long_text);
   QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();

@@ -49,13 +49,9 @@ class BoxMouseTest : public QObject {
   void shouldShowWhereADropWouldGo();
 
  private:
-  TextBox* FocusedBox() {
-    bare_->Box()->setFocus();
-    return bare_->Box();
-  }
   // A focused box holding Words() with `length` characters selected from `start`.
   TextBox* BoxSelecting(int start, int length) {
-    TextBox* box = FocusedBox();
+    TextBox* box = bare_->FocusedBox();
     box->setText(Words());
     box->setSelection(start, length);
     return box;
@@ -66,7 +62,7 @@ class BoxMouseTest : public QObject {
 
 // Click, Shift+click, a drag and a double-click on the characters drawn.
 void BoxMouseTest::shouldSelectWithTheMouse() {
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   box->setText(QStringLiteral("12 345 678"));
   QTest::mouseClick(box, Qt::LeftButton, {}, PointBefore(box, 3));
   QCOMPARE(box->cursorPosition(), 3);
@@ -101,7 +97,7 @@ void BoxMouseTest::shouldSelectAllOnATripleClick() {
   const int platformInterval = hints->mouseDoubleClickInterval();
   const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(platformInterval); });
   if (interval >= 0) hints->setMouseDoubleClickInterval(interval);
-  TextBox* box = FocusedBox();
+  TextBox* box = bare_->FocusedBox();
   box->setText(QStringLiteral("12 345 678 9"));
   const QPoint word = PointBefore(box, 4);
   const QPoint third = word + QPoint(offset, 0);
