@@ -1,6 +1,6 @@
 // The box held to a QLineEdit: the same scripts played on both, and what
 // each tells compared after every step (differential_settings.h says how
-// strict, how many random scripts and from which seed).
+// strict, how many random scripts and from which start).
 
 #include <QApplication>
 #include <QClipboard>
@@ -104,9 +104,9 @@ void DifferentialTest::shouldBehaveAsALineEdit() {
 // its first script, shrunk.
 void DifferentialTest::shouldAgreeOnRandomScripts() {
   const Settings settings = Settings::FromEnvironment();
-  qInfo("%d random scripts from seed %llu", settings.scripts,
-        static_cast<unsigned long long>(settings.seed));
-  ScriptGenerator generator(settings.seed);
+  qInfo("%d random scripts from start %llu", settings.scripts,
+        static_cast<unsigned long long>(settings.start));
+  ScriptGenerator generator(settings.start);
   struct Group {
     int count = 0;
     std::uint64_t index = 0;

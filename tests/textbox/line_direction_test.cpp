@@ -129,7 +129,7 @@ void LineDirectionTest::shouldFollowEveryEdit() {
 }
 
 // Edits anywhere, of anything the box may hold, in texts that reach past
-// what is read, with a fixed seed so that a failure comes back.
+// what is read, from a fixed start so that a failure comes back.
 void LineDirectionTest::shouldFollowRandomEdits() {
   const QStringList pieces = {
       "1", "2 ", " ",   "+",           Shalom.left(1), Marhaba.left(2),    "a", Rli, Pdi,

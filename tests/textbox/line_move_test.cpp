@@ -200,7 +200,7 @@ void LineMoveTest::shouldMoveOverWordsOfAnyLength() {
 }
 
 // Where a step looks only near the position, it must find what a finder over
-// the whole text finds, from every code point start of many seeded texts.
+// the whole text finds, from every code point start of many random texts.
 void LineMoveTest::shouldStepByCharactersAsOverTheWholeText() {
   QRandomGenerator random(20240611);
   for (int round = 0; round < 400; ++round) {

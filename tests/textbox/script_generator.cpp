@@ -151,7 +151,7 @@ Step ScriptGenerator::Next(Alphabet alphabet) {
 }
 
 Script ScriptGenerator::Make(std::uint64_t index) {
-  random_.seed(seed_ * 0x9E3779B97F4A7C15u + index);
+  random_ = decltype(random_)(start_ * 0x9E3779B97F4A7C15u + index);
   length_ = 0;
   const Alphabet alphabet = Alphabets[random_() % std::size(Alphabets)];
   Script script;

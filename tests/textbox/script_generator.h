@@ -12,10 +12,10 @@ namespace pondrel::test {
 // numbers and their signs, right-to-left scripts with digits, combining
 // marks, emoji sequences, CJK, invisible formatting characters, pasted line
 // breaks and NULs, every editing key, clicks, drags, compositions and drops.
-// The same seed and index give the same script.
+// The same start and index give the same script.
 class ScriptGenerator {
  public:
-  explicit ScriptGenerator(std::uint64_t seed) : seed_(seed) {}
+  explicit ScriptGenerator(std::uint64_t start) : start_(start) {}
 
   Script Make(std::uint64_t index);
 
@@ -25,7 +25,7 @@ class ScriptGenerator {
   Step Next(std::span<const char16_t* const> alphabet);
   int Offset();
 
-  std::uint64_t seed_;
+  std::uint64_t start_;
   std::mt19937_64 random_;
   int length_ = 0;  // about how long the text has grown, for offsets that fall in it
 };

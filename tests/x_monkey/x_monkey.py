@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Seeded random real input to the program on a private X server.
+"""Random real input, from a numbered start, to the program on a private X server.
 
 Starts Xvfb, openbox and the AT-SPI bus, then the program with Qt's bridge on,
 and for the given minutes does what a user and a hostile desktop do: clicks
@@ -13,10 +13,10 @@ hang limit. When the program ends after an action that may end it, it starts
 again. It fails on any sanitizer report, a crash, a hang, or a window (or the
 whole program) gone after an action that cannot close it.
 
-Usage: x_monkey.py --program build/asan/ui/pondrel [--minutes M] [--seed N]
+Usage: x_monkey.py --program build/asan/ui/pondrel [--minutes M] [--start N]
                    [--hang-seconds S] [--log-dir DIR]
-PONDREL_MONKEY_MINUTES and PONDREL_MONKEY_SEED, when set, win over the
-options, so that the CTest entry can take another seed, or run up to the
+PONDREL_MONKEY_MINUTES and PONDREL_MONKEY_START, when set, win over the
+options, so that the CTest entry can take another start, or run up to the
 ten minutes its timeout allows. Needs the Debian
 packages xvfb, openbox, dbus, at-spi2-core, python3-xlib and python3-dbus.
 """
@@ -69,7 +69,7 @@ class Monkey:
         from selections import Selections
 
         self.desktop = desktop
-        self.rng = random.Random(args.seed)
+        self.rng = random.Random(args.start)
         self.hang_seconds = args.hang_seconds
         self.screen = Screen(desktop.name)
         self.selections = Selections(self.screen)
@@ -289,13 +289,13 @@ def parse(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--minutes", type=float, default=3)
-    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--start", type=int, default=None)
     parser.add_argument("--hang-seconds", type=float, default=5)
     parser.add_argument("--log-dir", default=None)
     args = parser.parse_args(argv)
     args.minutes = float(os.environ.get("PONDREL_MONKEY_MINUTES", args.minutes))
-    seed = os.environ.get("PONDREL_MONKEY_SEED", args.seed)
-    args.seed = int(seed) if seed is not None else random.SystemRandom().randrange(1 << 31)
+    start = os.environ.get("PONDREL_MONKEY_START", args.start)
+    args.start = int(start) if start is not None else random.SystemRandom().randrange(1 << 31)
     args.program = os.path.abspath(args.program)
     args.log_dir = os.path.abspath(args.log_dir or tempfile.mkdtemp(prefix="x-monkey-"))
     os.makedirs(args.log_dir, exist_ok=True)
@@ -308,7 +308,7 @@ def parse(argv):
 def main(argv):
     in_session(argv)
     args = parse(argv)
-    print(f"x_monkey: seed {args.seed}, {args.minutes:g} minutes, logs in {args.log_dir}", flush=True)
+    print(f"x_monkey: start {args.start}, {args.minutes:g} minutes, logs in {args.log_dir}", flush=True)
     from desktop import Desktop
 
     desktop = Desktop(args.log_dir).start()
@@ -319,7 +319,7 @@ def main(argv):
         outcome = 0
     except Failure as failure:
         outcome = 1
-        print(f"x_monkey: FAILED with seed {args.seed}: {failure}", flush=True)
+        print(f"x_monkey: FAILED with start {args.start}: {failure}", flush=True)
         if monkey is not None and isinstance(failure, Hang):
             print(f"the program's stacks: {monkey.program.backtrace()}")
         if monkey is not None:
