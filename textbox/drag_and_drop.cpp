@@ -39,7 +39,7 @@ void DragAndDrop::Start() {
   if (!box) return;
   QObject::disconnect(watch);
   if (action == Qt::MoveAction && !changed && drag_ && drag_->target() != &box_)
-    line_.Edit(from, length, {}, LineControl::Kind::Other);
+    line_.Edit(from, length, {});
 }
 
 void DragAndDrop::Enter(QDragEnterEvent& event) {

@@ -2,24 +2,39 @@
 
 #include <QString>
 #include <deque>
+#include <optional>
 #include <utility>
 
 namespace pondrel {
 
-// The undo stack of a line of text. An entry holds only the side of its edit
-// that is not in the text: the removed text while the edit is done, the
-// inserted text once it is undone, moved out of the text. So the text and its
-// history hold each character once, and a long text replaced is moved, never
-// copied. Consecutive typing makes one entry, as consecutive Backspaces or
-// Deletes do; no entry costs anything per character.
+// The undo stack of a line of text, kept as a line edit keeps its own: each
+// edit records steps of a few kinds, and an undo takes steps back until the
+// one before is of a kind that starts another edit (typing after a cursor
+// move, say). A line edit records a step per character; here a step is a run
+// of such characters, and consecutive runs of one kind that continue each
+// other are one step. Undo and redo part them where a line edit's would,
+// since it parts them only where the kind changes.
+//
+// A step holds only the side of its edit that is not in the text: the removed
+// text while the edit is done, the inserted text once it is undone, moved out
+// of the text. So the text and its history hold each character once, and a
+// long text replaced is moved, never copied.
 //
 // The history has a budget in characters: when a new step takes it past the
 // budget, the oldest steps go until it is back within it. The latest step
 // stays whatever its size, so the last edit can always be undone.
 class EditHistory {
  public:
-  enum class Kind { Other, Typing, Backspace, Delete };
-  // Where the anchor and the cursor stand after a step is taken back or made again.
+  // In a line edit's order, which its rules for parting undo steps use.
+  enum class Kind {
+    Separator,        // the next edit is an undo step of its own
+    Insert,           // characters inserted: typing, a paste, a drop
+    Remove,           // characters Backspace took
+    Delete,           // characters Delete took
+    RemoveSelection,  // a selection removed with the cursor at its end
+    DeleteSelection,  // a selection removed with the cursor at its start
+    SetSelection,     // the selection that the removal after it took away
+  };
   struct Place {
     qsizetype anchor = 0;
     qsizetype cursor = 0;
@@ -28,89 +43,158 @@ class EditHistory {
   // 32 Mi UTF-16 units, 64 MiB: three undoable 10 MB pastes, or a day of
   // typing, beside the text; the process stays well inside a desktop's memory.
   static constexpr qsizetype DefaultBudget = qsizetype(32) << 20;
-  // What an entry costs beside its characters, in characters, so that a flood
+  // What a step costs beside its characters, in characters, so that a flood
   // of small steps is bounded too.
   static constexpr qsizetype EntryCost = 32;
 
-  // Records an edit just made: `removed` stood at `position`, and
-  // `insertedLength` characters stand there now; taking it back leaves the
-  // anchor and the cursor at `undone` (a step merged into the last keeps the
-  // last's).
-  void Record(qsizetype position, QString removed, qsizetype insertedLength, Kind kind,
-              Place undone);
-  // The next edit starts an entry of its own.
-  void Close() { open_ = false; }
+  // The next step recorded starts an undo step of its own.
+  void Separate() { separate_ = true; }
+  // Each records a step just made; `before` is where the anchor and the
+  // cursor stood before it, which a separator put ahead of it keeps.
+  void RecordSelection(Place selection) {
+    Add({Kind::SetSelection, 0, 0, {}, selection}, selection);
+  }
+  void RecordInsert(qsizetype position, qsizetype length, Place before) {
+    Add({Kind::Insert, position, length, {}, {}}, before);
+  }
+  // `removed` stood at `position`; a selection's removal keeps where the cursor was.
+  void RecordRemoval(Kind kind, qsizetype position, QString removed, Place before) {
+    Add({kind, position, 0, std::move(removed), before}, before);
+  }
   void Clear();
 
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < entries_.size(); }
 
   // Takes back the last edit, or makes the next one again, through
-  // `replace(position, length, text, place)`: it must put `text` in place of
-  // the `length` characters at `position`, leave the anchor and the cursor at
-  // `place` and return those characters, which the entry then holds. Made
-  // again, an edit leaves the cursor after its text. False when there is
-  // nothing to take back or redo.
+  // `replace(position, length, text, cursor)`: it must put `text` in place of
+  // the `length` characters at `position`, leave the cursor at `cursor` and
+  // return those characters, which the step then holds. Tells where the
+  // anchor and the cursor end, or nothing when there was nothing to do;
+  // `now` is where they are.
   template <typename Replace>
-  bool Undo(Replace replace);
+  std::optional<Place> Undo(Place now, Replace replace);
   template <typename Replace>
-  bool Redo(Replace replace);
+  std::optional<Place> Redo(Place now, Replace replace);
 
-  // The characters the entries hold, each entry counted with its EntryCost.
+  // The characters the steps hold, each step counted with its EntryCost.
   qsizetype Size() const { return size_; }
   qsizetype Steps() const { return qsizetype(entries_.size()); }
   // Takes effect from the next step recorded.
   void SetBudget(qsizetype characters) { budget_ = characters; }
 
  private:
-  // The text the edit took out of the line while done, or put in it once undone.
   struct Entry {
+    Kind kind = Kind::Separator;
     qsizetype position = 0;
-    qsizetype length = 0;  // of its other side, which is in the line
-    QString held;
-    Place undone;
+    qsizetype length = 0;  // of the side that is in the line
+    QString held;          // the side that is not
+    Place place;           // a selection, a separator's place, or where a removal's cursor was
+  };
+  // The selection as a line edit keeps it while it takes steps back or redoes them.
+  struct State {
+    qsizetype selectionStart = 0;
+    qsizetype selectionEnd = 0;
+    qsizetype cursor = 0;
+    static State Of(Place place);
+    Place ToPlace() const;
   };
 
-  bool Merge(qsizetype position, const QString& removed, qsizetype insertedLength, Kind kind);
+  void Add(Entry entry, Place before);
+  bool Merge(const Entry& entry);
   void Trim();
+  bool StartsUndoStep(std::size_t index) const;
   template <typename Replace>
-  void Swap(Entry& entry, Replace& replace, bool undo);
+  void TakeBack(Entry& entry, State& state, Replace& replace);
+  template <typename Replace>
+  void MakeAgain(Entry& entry, State& state, Replace& replace);
+  template <typename Replace>
+  void Swap(Entry& entry, Replace& replace, qsizetype cursor);
+  // Where a line edit's undo stops before `earlier`, having taken back `later`,
+  // and where its redo stops after `earlier` before `later`.
+  static bool UndoStopsBetween(Kind earlier, Kind later);
+  static bool RedoStopsBetween(Kind earlier, Kind later);
+  static bool IsText(Kind kind) { return kind != Kind::Separator && kind != Kind::SetSelection; }
   static qsizetype Cost(const Entry& entry) { return entry.held.size() + EntryCost; }
 
   std::deque<Entry> entries_;
   std::size_t done_ = 0;  // entries_[0, done_) are in the text
   qsizetype size_ = 0;
   qsizetype budget_ = DefaultBudget;
-  Kind lastKind_ = Kind::Other;
-  bool open_ = false;
+  bool separate_ = false;
 };
 
 template <typename Replace>
-bool EditHistory::Undo(Replace replace) {
-  open_ = false;
-  if (!CanUndo()) return false;
-  Swap(entries_[--done_], replace, true);
-  return true;
+std::optional<EditHistory::Place> EditHistory::Undo(Place now, Replace replace) {
+  if (!CanUndo()) return std::nullopt;
+  State state{0, 0, now.cursor};
+  while (done_ > 0) {
+    Entry& entry = entries_[--done_];
+    if (entry.kind == Kind::Separator) continue;
+    TakeBack(entry, state, replace);
+    if (done_ > 0 && UndoStopsBetween(entries_[done_ - 1].kind, entry.kind)) break;
+  }
+  return state.ToPlace();
 }
 
 template <typename Replace>
-bool EditHistory::Redo(Replace replace) {
-  // Nothing to redo leaves the typing before it open, as in a line edit.
-  if (!CanRedo()) return false;
-  open_ = false;
-  Swap(entries_[done_++], replace, false);
-  return true;
+std::optional<EditHistory::Place> EditHistory::Redo(Place now, Replace replace) {
+  if (!CanRedo()) return std::nullopt;
+  State state{0, 0, now.cursor};
+  while (done_ < entries_.size()) {
+    Entry& entry = entries_[done_++];
+    MakeAgain(entry, state, replace);
+    if (done_ < entries_.size() && RedoStopsBetween(entry.kind, entries_[done_].kind)) break;
+  }
+  return state.ToPlace();
 }
 
-// What the entry held goes into the line, and what it replaces there comes
-// out into the entry.
+// An inserted run goes out of the text, leaving the cursor where it started;
+// a removed one comes back, the cursor after it when Backspace or a
+// selection's end took it, else where the cursor was.
 template <typename Replace>
-void EditHistory::Swap(Entry& entry, Replace& replace, bool undo) {
-  const QString in = std::exchange(entry.held, QString());
+void EditHistory::TakeBack(Entry& entry, State& state, Replace& replace) {
+  const qsizetype back = entry.position + entry.held.size();
+  switch (entry.kind) {
+    case Kind::Insert:
+      return Swap(entry, replace, state.cursor = entry.position);
+    case Kind::Remove:
+    case Kind::RemoveSelection:
+      return Swap(entry, replace, state.cursor = back);
+    case Kind::Delete:
+      return Swap(entry, replace, state.cursor = entry.position);
+    case Kind::DeleteSelection:
+      return Swap(entry, replace, state.cursor = entry.place.cursor);
+    case Kind::SetSelection:
+      state = State::Of(entry.place);
+      return;
+    case Kind::Separator:
+      return;
+  }
+}
+
+// Made again, an insertion leaves the cursor after it and a removal where it
+// was; a selection or a separator brings back the selection it keeps.
+template <typename Replace>
+void EditHistory::MakeAgain(Entry& entry, State& state, Replace& replace) {
+  if (!IsText(entry.kind)) {
+    state = State::Of(entry.place);
+    return;
+  }
+  const bool insert = entry.kind == Kind::Insert;
+  state.cursor = entry.position + (insert ? entry.held.size() : 0);
+  if (!insert) state.selectionStart = state.selectionEnd = 0;
+  Swap(entry, replace, state.cursor);
+}
+
+// What the step held goes into the line, and what it replaces there comes out into the step.
+template <typename Replace>
+void EditHistory::Swap(Entry& entry, Replace& replace, qsizetype cursor) {
+  QString in = std::exchange(entry.held, QString());
   size_ -= in.size();
-  const qsizetype after = entry.position + in.size();
-  entry.held = replace(entry.position, entry.length, in, undo ? entry.undone : Place{after, after});
-  entry.length = in.size();
+  const qsizetype length = in.size();
+  entry.held = replace(entry.position, entry.length, std::move(in), cursor);
+  entry.length = length;
   size_ += entry.held.size();
 }
 

@@ -42,27 +42,29 @@ void LineControl::SetText(const QString& text) {
   Replace(0, Length(), text, text.size(), text.size());
 }
 
-void LineControl::Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind) {
-  const qsizetype end = CharacterStart(position + length);
-  position = CharacterStart(position);
-  length = end - position;
-  if (length == 0 && inserted.isEmpty()) return;
-  if (!Fits(length, inserted.size())) return;
-  const EditHistory::Place undone = UndoPlace(position, length, kind);
-  const qsizetype after = position + inserted.size();
-  history_.Record(position, Replace(position, length, inserted, after, after), inserted.size(),
-                  kind, undone);
+void LineControl::Insert(const QString& text) {
+  const qsizetype from = SelectionFrom();
+  const qsizetype to = SelectionTo();
+  if (from == to && text.isEmpty()) return;
+  if (!Fits(to - from, text.size())) return;
+  const Place before{anchor_, cursor_};
+  const qsizetype after = from + text.size();
+  RecordSelectionRemoval(before, Replace(from, to - from, text, after, after));
+  if (!text.isEmpty()) history_.RecordInsert(from, text.size(), {from, from});
   emit textEdited();
 }
 
-// Where a line edit's undo leaves the cursor: the selection the edit
-// replaced comes back as it was; else the cursor goes after what Backspace
-// took and before anything else.
-EditHistory::Place LineControl::UndoPlace(qsizetype position, qsizetype length, Kind kind) const {
-  if (HasSelection() && position == SelectionFrom() && length == SelectionTo() - SelectionFrom())
-    return {anchor_, cursor_};
-  const qsizetype at = kind == Kind::Backspace ? position + length : position;
-  return {at, at};
+// As a line edit records it: a step of its own, the selection first, then
+// the characters, told apart by the end the cursor was at.
+void LineControl::RecordSelectionRemoval(Place selection, QString removed) {
+  if (removed.isEmpty()) return;
+  using K = EditHistory::Kind;
+  const bool atEnd = selection.cursor > selection.anchor;
+  history_.Separate();
+  history_.RecordSelection(selection);
+  history_.RecordRemoval(atEnd ? K::RemoveSelection : K::DeleteSelection,
+                         std::min(selection.anchor, selection.cursor), std::move(removed),
+                         selection);
 }
 
 // Told each time, as each refused change is a separate attempt by the user.
@@ -75,25 +77,35 @@ bool LineControl::Fits(qsizetype removed, qsizetype inserted) {
 
 void LineControl::Clear() {
   SelectAll();
-  Insert({});
+  RemoveSelected();
+  history_.Separate();
 }
 
-// A selection deleted undoes with what is typed in its place, as in a line edit.
 void LineControl::Delete() {
-  if (HasSelection()) return Type({});
-  EraseForward(NextCharacter(cursor_), Kind::Delete);
+  if (HasSelection()) return RemoveSelected();
+  Erase(cursor_, NextCharacter(cursor_), EditHistory::Kind::Delete);
 }
 
 // One code point back, so that a combining mark goes alone, as in a line edit.
 void LineControl::Backspace() {
+  if (HasSelection()) return RemoveSelected();
   qsizetype to = cursor_ > 0 ? cursor_ - 1 : 0;
   if (to > 0 && text_.at(to).isLowSurrogate() && text_.at(to - 1).isHighSurrogate()) --to;
-  EraseBackward(to, Kind::Backspace);
+  Erase(to, cursor_, EditHistory::Kind::Remove);
+}
+
+void LineControl::Erase(qsizetype from, qsizetype to, EditHistory::Kind kind) {
+  from = CharacterStart(from);
+  to = CharacterStart(to);
+  if (from >= to) return;
+  const Place before{anchor_, cursor_};
+  history_.RecordRemoval(kind, from, Replace(from, to - from, {}, from, from), before);
+  emit textEdited();
 }
 
 void LineControl::DeleteSelectingTo(qsizetype position) {
   MoveCursor(position, true);
-  if (HasSelection()) Delete();
+  RemoveSelected();
 }
 
 // A move forward that lands on the anchor leaves nothing selected; a line
@@ -107,34 +119,23 @@ void LineControl::CutSpan(qsizetype from, qsizetype to) {
   Select(from, to);
   if (!HasSelection()) return;
   Copy();
-  Delete();
+  RemoveSelected();
 }
 
-void LineControl::EraseBackward(qsizetype to, Kind kind) {
-  if (HasSelection()) return Delete();
-  Edit(to, cursor_ - to, {}, kind);
-}
-
-void LineControl::EraseForward(qsizetype to, Kind kind) {
-  if (HasSelection()) return Delete();
-  Edit(cursor_, to - cursor_, {}, kind);
-}
-
-// What the history takes back or makes again, with the anchor and the cursor where it says.
+// What the history takes back or makes again, with the cursor where it says.
 auto LineControl::Restorer() {
-  return [this](qsizetype at, qsizetype length, const QString& text, EditHistory::Place place) {
-    return Replace(at, length, text, place.anchor, place.cursor);
+  return [this](qsizetype at, qsizetype length, const QString& text, qsizetype cursor) {
+    return Replace(at, length, text, cursor, cursor);
   };
 }
 
-void LineControl::Undo() {
-  if (!history_.Undo(Restorer())) return;
-  emit textEdited();
-  emit historyApplied();
-}
+void LineControl::Undo() { Restore(history_.Undo({anchor_, cursor_}, Restorer())); }
+void LineControl::Redo() { Restore(history_.Redo({anchor_, cursor_}, Restorer())); }
 
-void LineControl::Redo() {
-  if (!history_.Redo(Restorer())) return;
+// The selection a line edit's undo or redo leaves, once the text is back.
+void LineControl::Restore(std::optional<Place> place) {
+  if (!place) return;
+  Select(place->anchor, place->cursor);
   emit textEdited();
   emit historyApplied();
 }
@@ -177,31 +178,38 @@ QString LineControl::Replace(qsizetype position, qsizetype length, const QString
   return removed;
 }
 
-// Typing on where a dropped text landed undoes with it, as in a line edit.
+// As over a line edit, the drag has put the cursor where the text lands.
 void LineControl::InsertDropped(qsizetype position, const QString& text) {
   if (!Fits(0, text.size())) return;
-  Edit(position, 0, OwnCopy(text), Kind::Typing);
+  MoveCursor(position, false);
+  Insert(OwnCopy(text));
 }
 
 void LineControl::InsertSelected(qsizetype position, const QString& text) {
   if (!Fits(0, text.size())) return;
-  Edit(position, 0, OwnCopy(text), Kind::Other);
+  InsertDropped(position, text);
   Select(position, position + text.size());
 }
 
-// One edit from the selection to the drop position, so one undo takes the move back.
+// One change of the text from the selection to the drop position; the history
+// holds it as a line edit would, the selection removed and inserted again.
 void LineControl::MoveSelectionTo(qsizetype position) {
   const qsizetype from = SelectionFrom();
   const qsizetype to = SelectionTo();
   if (position >= from && position <= to) return;
-  const QString moved = text_.mid(from, to - from);
+  const Place before{anchor_, cursor_};
+  QString moved = text_.mid(from, to - from);
   const qsizetype start = std::min(from, position);
   const qsizetype end = std::max(to, position);
   const QString passed =
       position < from ? text_.mid(position, from - position) : text_.mid(to, position - to);
-  Edit(start, end - start, position < from ? moved + passed : passed + moved, Kind::Other);
   const qsizetype placed = position < from ? position : position - moved.size();
-  Select(placed, placed + moved.size());
+  const qsizetype length = moved.size();
+  Replace(start, end - start, position < from ? moved + passed : passed + moved, placed, placed);
+  RecordSelectionRemoval(before, std::move(moved));
+  history_.RecordInsert(placed, length, {placed, placed});
+  Select(placed, placed + length);
+  emit textEdited();
 }
 
 QString LineControl::OutOfMemory() {
@@ -229,19 +237,26 @@ void LineControl::Cut() {
   if (!HasSelection()) return;
   Fallible([&] {
     Clipboard()->setText(SelectedText());
-    Delete();
+    RemoveSelected();
   });
+}
+
+void LineControl::Write(const QString& text) {
+  history_.Separate();
+  SelectAll();
+  Insert(text);
+  history_.Separate();
 }
 
 // An empty clipboard still takes the selection away, as in a line edit.
 void LineControl::Paste(QClipboard::Mode mode) {
   Fallible([&] {
     const QString pasted = Clipboard()->text(mode);
-    if (pasted.isEmpty()) {
-      if (HasSelection()) Insert({});
-    } else if (Fits(SelectionTo() - SelectionFrom(), pasted.size())) {
-      Insert(OwnCopy(pasted));
-    }
+    if (pasted.isEmpty() && !HasSelection()) return;
+    if (!Fits(SelectionTo() - SelectionFrom(), pasted.size())) return;
+    history_.Separate();
+    Insert(pasted.isEmpty() ? QString() : OwnCopy(pasted));
+    history_.Separate();
   });
 }
 
@@ -250,9 +265,13 @@ void LineControl::Select(qsizetype anchor, qsizetype cursor) {
   const qsizetype oldCursor = cursor_;
   anchor_ = CharacterStart(anchor);
   cursor_ = CharacterStart(cursor);
-  // A line edit parts the undo steps where the cursor moves, not where only the anchor does.
-  if (cursor_ != oldCursor) history_.Close();
   emit selectionSet(oldAnchor, oldCursor);
+}
+
+void LineControl::MoveCursor(qsizetype position, bool select) {
+  const qsizetype cursor = CharacterStart(position);
+  if (cursor != cursor_) history_.Separate();
+  Select(select ? anchor_ : cursor, cursor);
 }
 
 void LineControl::SetSelection(qsizetype start, qsizetype length) {
@@ -271,7 +290,8 @@ void LineControl::SelectWordAt(qsizetype position) {
   const qsizetype start = PreviousWord(std::min(position + 1, Length()));
   qsizetype end = NextWord(start);
   while (end > position && text_.at(end - 1).isSpace()) --end;
-  Select(start, end);
+  MoveCursor(start, false);
+  MoveCursor(end, true);
 }
 
 qsizetype LineControl::NextCharacter(qsizetype position) const {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <optional>
 
 #include "edit_history.h"
 #include "paragraph_direction.h"
@@ -27,8 +28,6 @@ class LineControl : public QObject {
   Q_OBJECT
 
  public:
-  using Kind = EditHistory::Kind;
-
   // The most a box's offsets address: a line edit and the accessibility
   // interfaces count in int.
   static constexpr qsizetype MaxLength = std::numeric_limits<int>::max();
@@ -64,17 +63,20 @@ class LineControl : public QObject {
   // Replaces the text and forgets the history; the cursor goes to the end.
   // A text past the length limit is refused, and the line keeps its own.
   void SetText(const QString& text);
-  // A user's edit: `length` characters at `position` become `inserted`, the
-  // cursor ends after it, and the history records it as `kind`. Both ends
-  // are brought to character starts first.
-  void Edit(qsizetype position, qsizetype length, const QString& inserted, Kind kind);
-  // Replaces the selection, or inserts at the cursor, as one step.
-  void Insert(const QString& text) {
-    Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Other);
+  // As a line edit's insert(): the selection removed, then `text` inserted at
+  // the cursor, which ends after it; typing, a paste and a conversion's
+  // result all come in so. One change of the text, whatever its size.
+  void Insert(const QString& text);
+  // The selection removed, as a step of its own in the history.
+  void RemoveSelected() {
+    if (HasSelection()) Insert({});
   }
-  // As Insert, but typing: consecutive characters typed undo as one step.
-  void Type(const QString& text) {
-    Edit(SelectionFrom(), SelectionTo() - SelectionFrom(), text, Kind::Typing);
+  // The whole text replaced as an undo step of its own, as a paste is.
+  void Write(const QString& text);
+  // A program's edit: `length` characters at `position` selected and replaced by `inserted`.
+  void Edit(qsizetype position, qsizetype length, const QString& inserted) {
+    Select(position, position + length);
+    Insert(inserted);
   }
   void Clear();
   void Delete();
@@ -102,6 +104,7 @@ class LineControl : public QObject {
   // when another program pastes it or this text is about to change.
   void Copy(QClipboard::Mode mode = QClipboard::Clipboard);
   void Cut();
+  // A paste is an undo step of its own, as in a line edit.
   void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
 
   // Runs `operation`, which brings in or copies out a text of any size: when
@@ -120,9 +123,10 @@ class LineControl : public QObject {
 
   // Selects from `anchor` to `cursor`, each brought to a character start.
   void Select(qsizetype anchor, qsizetype cursor);
-  void MoveCursor(qsizetype position, bool select) {
-    Select(select ? anchor_ : position, position);
-  }
+  // Moves the cursor as a user does, the anchor with it unless `select`; a
+  // move parts the undo steps before and after it, as in a line edit. Select
+  // and the program's SetSelection do not.
+  void MoveCursor(qsizetype position, bool select);
   // As a line edit's: a position past the end is ignored, one before the start is the start.
   void SetCursorPosition(qsizetype position) {
     if (position <= Length()) MoveCursor(std::max<qsizetype>(position, 0), false);
@@ -130,7 +134,7 @@ class LineControl : public QObject {
   // As a line edit's: ignored for a start outside the text; the other end is brought into it.
   void SetSelection(qsizetype start, qsizetype length);
   void SelectAll() {
-    if (Length() > 0) history_.Close();
+    if (Length() > 0) history_.Separate();
     Select(0, Length());
   }
   void Deselect() { Select(cursor_, cursor_); }
@@ -175,15 +179,16 @@ class LineControl : public QObject {
   void refused(const QString& reason);
 
  private:
+  using Place = EditHistory::Place;
   QString Replace(qsizetype position, qsizetype length, const QString& inserted, qsizetype anchor,
                   qsizetype cursor);
   auto Restorer();
+  void Restore(std::optional<Place> place);
   bool Fits(qsizetype removed, qsizetype inserted);
-  EditHistory::Place UndoPlace(qsizetype position, qsizetype length, Kind kind) const;
+  void RecordSelectionRemoval(Place selection, QString removed);
+  void Erase(qsizetype from, qsizetype to, EditHistory::Kind kind);
   void DeleteSelectingTo(qsizetype position);
   void CutSpan(qsizetype from, qsizetype to);
-  void EraseBackward(qsizetype to, Kind kind);
-  void EraseForward(qsizetype to, Kind kind);
 
   void KeepOffered();
 

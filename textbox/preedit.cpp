@@ -16,9 +16,7 @@ void Preedit::Take(const QInputMethodEvent& event, LineControl& line) {
   // in the same undo step as what the method commits.
   const bool input = !event.commitString().isEmpty() || event.preeditString() != text_ ||
                      event.replacementLength() > 0;
-  if (input && line.HasSelection())
-    line.Edit(line.SelectionFrom(), line.SelectionTo() - line.SelectionFrom(), {},
-              LineControl::Kind::Typing);
+  if (input) line.RemoveSelected();
   Commit(event, line);
   text_ = event.preeditString();
   cursor_ = int(text_.size());
@@ -40,13 +38,14 @@ void Preedit::Take(const QInputMethodEvent& event, LineControl& line) {
 void Preedit::Commit(const QInputMethodEvent& event, LineControl& line) {
   const QString& commit = event.commitString();
   if (commit.isEmpty() && event.replacementLength() <= 0) return;
-  qsizetype from = line.SelectionFrom();
-  qsizetype to = line.SelectionTo();
   if (event.replacementLength() > 0 || event.replacementStart() != 0) {
-    from = std::clamp<qsizetype>(line.Cursor() + event.replacementStart(), 0, line.Length());
-    to = std::clamp<qsizetype>(from + event.replacementLength(), from, line.Length());
+    const qsizetype from =
+        std::clamp<qsizetype>(line.Cursor() + event.replacementStart(), 0, line.Length());
+    const qsizetype to =
+        std::clamp<qsizetype>(from + event.replacementLength(), from, line.Length());
+    line.Select(to, from);  // a line edit's cursor stays at the start of what it replaces
   }
-  line.Edit(from, to - from, commit, LineControl::Kind::Typing);
+  line.Insert(commit);
 }
 
 // Positions after the composition move by what it left in the text.

@@ -122,7 +122,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   } else if (event->key() == Qt::Key_Backspace && !IsChord(event->modifiers())) {
     line_.Backspace();
   } else if (IsTyping(*event)) {
-    line_.Type(event->text());
+    line_.Insert(event->text());
   } else {
     // Enter, Escape, Ctrl+Home and the rest belong to the window.
     return event->ignore();

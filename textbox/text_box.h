@@ -64,8 +64,12 @@ class TextBox : public QWidget {
  public slots:
   // Replaces the text and forgets the undo history; the cursor goes to the end.
   void setText(const QString& text) { line_.SetText(text); }
-  // Replaces the selection, or inserts at the cursor, as one undoable step.
+  // Replaces the selection, or inserts at the cursor, as a line edit does:
+  // typing at the cursor straight after it undoes with it.
   void insert(const QString& text) { line_.Insert(text); }
+  // Replaces the whole text as an undo step of its own, as a paste is; unlike
+  // setText, it keeps the history, so undo brings the old text back.
+  void writeText(const QString& text) { line_.Write(text); }
   // Empties the box as one undoable step.
   void clear() { line_.Clear(); }
   void selectAll() { line_.SelectAll(); }

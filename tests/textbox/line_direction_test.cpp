@@ -119,7 +119,7 @@ void LineDirectionTest::shouldFollowEveryEdit() {
   line.SetText(text);
   QCOMPARE(line.Direction(), Expected(line.Text()));
   for (const Edit& edit : edits) {
-    line.Edit(edit.position, edit.length, edit.inserted, LineControl::Kind::Other);
+    line.Edit(edit.position, edit.length, edit.inserted);
     QCOMPARE(line.Direction(), Expected(line.Text()));
   }
   while (line.CanUndo()) {
@@ -143,9 +143,8 @@ void LineDirectionTest::shouldFollowRandomEdits() {
         random.bounded(3) == 0 ? random.bounded(int(length - position) + 1) : 0;
     const QString inserted =
         random.bounded(4) == 0 ? QString() : pieces.at(random.bounded(int(pieces.size())));
-    line.Edit(position, removed, inserted, LineControl::Kind::Other);
-    if (line.Length() > 3 * ParagraphDirection::Reach)
-      line.Edit(0, line.Length() / 2, {}, LineControl::Kind::Other);
+    line.Edit(position, removed, inserted);
+    if (line.Length() > 3 * ParagraphDirection::Reach) line.Edit(0, line.Length() / 2, {});
     QVERIFY2(line.Direction() == Expected(line.Text()),
              qPrintable(QStringLiteral("edit %1").arg(i)));
   }
@@ -173,8 +172,7 @@ void LineDirectionTest::shouldReadOnlyTheStartOfALongText() {
   QFETCH(Edits, edits);
   LineControl line;
   line.SetText(text);
-  for (const Edit& edit : edits)
-    line.Edit(edit.position, edit.length, edit.inserted, LineControl::Kind::Other);
+  for (const Edit& edit : edits) line.Edit(edit.position, edit.length, edit.inserted);
   QTEST(line.Direction(), "direction");
 }
 

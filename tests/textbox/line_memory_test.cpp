@@ -134,7 +134,9 @@ void LineMemoryTest::shouldKeepTheHistoryWithinItsBudget_data() {
   QTest::addColumn<qsizetype>("budget");
   QTest::addColumn<int>("pastes");
   QTest::addColumn<int>("undoable");
-  constexpr qsizetype Step = 1000 + EditHistory::EntryCost;  // a paste holding the one before
+  // A paste over the one before: the separator before it, the selection, the
+  // paste it removed and its own insertion.
+  constexpr qsizetype Step = 1000 + 4 * EditHistory::EntryCost;
   QTest::newRow("every step within the budget") << 10 * Step << 5 << 5;
   // The first paste holds only the empty text, and goes first all the same.
   QTest::newRow("the oldest go first") << 2 * Step + Step / 2 << 5 << 2;
@@ -157,7 +159,7 @@ void LineMemoryTest::shouldKeepTheHistoryWithinItsBudget() {
     line.Paste();
     QCOMPARE(line.Text(), Pasted(k % 26, Size));
     QVERIFY(line.CanUndo());
-    QVERIFY(line.HistorySize() <= std::max(budget, Size + EditHistory::EntryCost));
+    QVERIFY(line.HistorySize() <= std::max(budget, Size + 4 * EditHistory::EntryCost));
   }
   int undone = 0;
   for (; line.CanUndo(); ++undone) line.Undo();
@@ -177,10 +179,12 @@ void LineMemoryTest::shouldBoundAFloodOfSmallSteps() {
   for (int i = 0; i < 1000; ++i) Run(line, {"Home", "1"});
   QCOMPARE(line.Length(), 1000);
   QVERIFY(line.HistorySize() <= Budget);
-  QCOMPARE(line.HistorySteps(), Budget / EditHistory::EntryCost);
+  // Each undo step is two entries, holding nothing: the character typed,
+  // which is in the text, and the separator that Home put before the next.
+  constexpr qsizetype StepCost = 2 * EditHistory::EntryCost;
   int undone = 0;
   for (; line.CanUndo(); ++undone) line.Undo();
-  QCOMPARE(undone, line.HistorySteps());
+  QCOMPARE(undone, int((Budget + EditHistory::EntryCost) / StepCost));
   QCOMPARE(line.Length(), 1000 - undone);
 }
 
@@ -228,7 +232,7 @@ void LineMemoryTest::shouldRefuseATextPastTheLimit() {
   QSignalSpy edited(&line, &LineControl::textEdited);
   const QString verb = change.section(u' ', 0, 0);
   const QString argument = change.section(u' ', 1);
-  if (verb == u"type") line.Type(argument);
+  if (verb == u"type") line.Insert(argument);
   if (verb == u"set") line.SetText(argument);
   if (verb == u"drop") line.InsertSelected(line.Cursor(), argument);
   if (verb == u"paste") {

@@ -274,10 +274,9 @@ void LineMoveTest::shouldBringEveryPositionToACharacterStart() {
   if (how == u"select from 0") line.Select(0, position);
   if (how == u"select to the end") line.Select(position, line.Length());
   if (how == u"word") line.SelectWordAt(position);
-  if (how == u"erase to the end")
-    line.Edit(position, line.Length() - position, {}, LineControl::Kind::Other);
-  if (how == u"erase from 0") line.Edit(0, position, {}, LineControl::Kind::Other);
-  if (how == u"insert") line.Edit(position, 0, "x", LineControl::Kind::Typing);
+  if (how == u"erase to the end") line.Edit(position, line.Length() - position, {});
+  if (how == u"erase from 0") line.Edit(0, position, {});
+  if (how == u"insert") line.Edit(position, 0, "x");
   QTEST(int(line.Anchor()), "anchor");
   QTEST(int(line.Cursor()), "cursor");
   QTEST(line.Text(), "text");

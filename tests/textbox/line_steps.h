@@ -50,7 +50,7 @@ inline void Run(L& line, const QString& step) {
   if (found != steps.end())
     found->run(line);
   else
-    line.Type(step);
+    line.Insert(step);
 }
 
 inline void Run(L& line, const QStringList& steps) {
