@@ -46,7 +46,7 @@ void MouseSelection::Move(const QMouseEvent& event) {
   if (!(event.buttons() & Qt::LeftButton)) return;
   const QPoint at = event.position().toPoint();
   if (pressOnSelection_) {
-    if ((at - *pressOnSelection_).manhattanLength() >= DragDistance()) {
+    if ((at - *pressOnSelection_).manhattanLength() > DragDistance()) {
       pressOnSelection_.reset();
       drag_.Start();
     }

@@ -1,6 +1,7 @@
 #include "known_exceptions.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "paragraph_direction.h"
 
@@ -59,6 +60,26 @@ bool DirectionPastTheReach(const Script&, const Difference& difference) {
   return DecidedPastTheReach(difference.line.text);
 }
 
+// A line edit's redo of a removed selection that it records as one character
+// alone leaves its selection from -1 to 1, which no text has.
+bool SelectsBeforeTheStart(const Script&, const Difference& difference) {
+  return difference.line.selectionStart < 0 && difference.line.selectionLength > 0;
+}
+
+bool IsRedo(const Step& step) {
+  return step.kind == Step::Kind::Key &&
+         (step.key == (Qt::CTRL | Qt::Key_Y) || step.key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+}
+
+// Only the cursor differs, by one, after a redo.
+bool RedoesTheCursorOneOff(const Script& script, const Difference& difference) {
+  if (!IsRedo(script.at(difference.step))) return false;
+  const bool onlyTheCursor = std::ranges::all_of(difference.fields, [](const QString& field) {
+    return field.startsWith(u"cursor:") || field.startsWith(u"accessibleCaret:");
+  });
+  return onlyTheCursor && std::abs(difference.line.cursor - difference.box.cursor) == 1;
+}
+
 // clang-format off
 constexpr KnownException Exceptions[] = {
   {"a program's position between the halves of a surrogate pair",
@@ -70,6 +91,14 @@ constexpr KnownException Exceptions[] = {
   {"a direction decided past the first 4,096 characters",
    "the box reads the direction from the first 4,096 characters only, so that no edit of a long text "
    "reads all of it; past them the text reads left to right", &DirectionPastTheReach},
+  {"a line edit's selection from before the start of its text",
+   "a line edit's redo of a selection it removed with the cursor one character from the end leaves "
+   "a selection from -1 to 1, a fault of the line edit; the box leaves none", &SelectsBeforeTheStart},
+  {"a line edit's redo that leaves the cursor one character off",
+   "a redo that ends where the next edit began puts a line edit's cursor where it had moved when that "
+   "edit recorded its first character: one past where typing began, even past the end, or one unit "
+   "back from where Backspace began, even inside a surrogate pair; the box puts it where the edit began",
+   &RedoesTheCursorOneOff},
 };
 // clang-format on
 

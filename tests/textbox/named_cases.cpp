@@ -139,6 +139,19 @@ std::vector<NamedCase> NamedCases() {
                                                             CtrlBackspace}},
     {"setCursorPosition past the end", {SetText(Words), Home, Step::At(K::SetCursor, 9)}},
     {"setSelection from past the end", {SetText(Words), Step::At(K::SetSelection, 9, -4)}},
+    {"typing after the program's setSelection undoes with it", {Type(QStringLiteral("字")), Step::At(K::SetSelection, 0, 0),
+                                                                 Type(QStringLiteral(" ")), Undo}},
+    {"typing after a paste over a selection undoes alone", {Type(QStringLiteral("12")), SelectAll, Paste(QStringLiteral("3")),
+                                                             Type(QStringLiteral("4")), Undo, Undo}},
+    NamedCase{"a redo that ends before typing", {Type(QStringLiteral("12")), SelectAll, Paste(QStringLiteral("3")),
+                                                 Type(QStringLiteral("4")), Undo, Undo, Redo}}
+        .Excused(QStringLiteral("a line edit's redo that leaves the cursor one character off")),
+    {"typing after a middle click's paste undoes alone", {Step::At(K::MiddleClick, 0), Type(QStringLiteral("E")), Undo},
+     false, true},
+    {"a short drag on the selection lets go of it", {Paste(QStringLiteral("+e   ")), SelectAll, Step::At(K::Drag, 3, 1)}},
+    NamedCase{"a redo over a character selected backward", {Type(QStringLiteral("。")), Key(Qt::SHIFT | Qt::Key_Left),
+                                                            Paste(QStringLiteral("7")), Undo, Key(Qt::CTRL | Qt::Key_Y)}}
+        .Excused(QStringLiteral("a line edit's selection from before the start of its text")),
   };
   // clang-format on
 }
