@@ -118,7 +118,8 @@ void BoxMouseTest::shouldDragTheSelectionOnlyPastTheDragDistance_data() {
   QTest::addColumn<bool>("drags");
   QTest::newRow("no move") << 0 << false;
   QTest::newRow("less than the drag distance") << DragDistance() - 1 << false;
-  QTest::newRow("the drag distance") << DragDistance() << true;
+  QTest::newRow("the drag distance") << DragDistance() << false;
+  QTest::newRow("past the drag distance") << DragDistance() + 1 << true;
 }
 
 // A press on the selection and a move past the drag distance drags the
@@ -206,8 +207,8 @@ void BoxMouseTest::shouldMoveTextDroppedFromItsOwnDrag() {
   const QPoint press = PointBefore(box, 4);
   const QPoint target = PointBefore(box, at);
   QTest::mousePress(box, Qt::LeftButton, {}, press);
-  QTest::mouseMove(box, press + QPoint(DragDistance(), 0));
-  QTest::mouseRelease(box, Qt::LeftButton, {}, press + QPoint(DragDistance(), 0));
+  QTest::mouseMove(box, press + QPoint(DragDistance() + 1, 0));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, press + QPoint(DragDistance() + 1, 0));
   const QDrag* drag = box->findChild<QDrag*>();
   QVERIFY(drag);
   QVERIFY(Drop(box, target, drag->mimeData(), modifiers));

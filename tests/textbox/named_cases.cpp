@@ -150,7 +150,7 @@ std::vector<NamedCase> NamedCases() {
      false, true},
     {"a short drag on the selection lets go of it", {Paste(QStringLiteral("+e   ")), SelectAll, Step::At(K::Drag, 3, 1)}},
     NamedCase{"a redo over a character selected backward", {Type(QStringLiteral("。")), Key(Qt::SHIFT | Qt::Key_Left),
-                                                            Paste(QStringLiteral("7")), Undo, Key(Qt::CTRL | Qt::Key_Y)}}
+                                                            Paste(QStringLiteral("7")), Undo, Redo}}
         .Excused(QStringLiteral("a line edit's selection from before the start of its text")),
   };
   // clang-format on
