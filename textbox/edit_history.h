@@ -157,12 +157,11 @@ void EditHistory::TakeBack(Entry& entry, State& state, Replace& replace) {
   const qsizetype back = entry.position + entry.held.size();
   switch (entry.kind) {
     case Kind::Insert:
+    case Kind::Delete:
       return Swap(entry, replace, state.cursor = entry.position);
     case Kind::Remove:
     case Kind::RemoveSelection:
       return Swap(entry, replace, state.cursor = back);
-    case Kind::Delete:
-      return Swap(entry, replace, state.cursor = entry.position);
     case Kind::DeleteSelection:
       return Swap(entry, replace, state.cursor = entry.place.cursor);
     case Kind::SetSelection:

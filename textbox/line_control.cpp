@@ -75,12 +75,6 @@ bool LineControl::Fits(qsizetype removed, qsizetype inserted) {
   return false;
 }
 
-void LineControl::Clear() {
-  SelectAll();
-  RemoveSelected();
-  history_.Separate();
-}
-
 void LineControl::Delete() {
   if (HasSelection()) return RemoveSelected();
   Erase(cursor_, NextCharacter(cursor_), EditHistory::Kind::Delete);

@@ -64,8 +64,8 @@ class LineControl : public QObject {
   // A text past the length limit is refused, and the line keeps its own.
   void SetText(const QString& text);
   // As a line edit's insert(): the selection removed, then `text` inserted at
-  // the cursor, which ends after it; typing, a paste and a conversion's
-  // result all come in so. One change of the text, whatever its size.
+  // the cursor, which ends after it; typing, a paste and a drop all come in
+  // so. One change of the text, whatever its size.
   void Insert(const QString& text);
   // The selection removed, as a step of its own in the history.
   void RemoveSelected() {
@@ -78,7 +78,8 @@ class LineControl : public QObject {
     Select(position, position + length);
     Insert(inserted);
   }
-  void Clear();
+  // Empties the box as an undo step of its own.
+  void Clear() { Write({}); }
   void Delete();
   void Backspace();
   // As a line edit erases a word: selected from the anchor, then deleted, so
