@@ -138,6 +138,8 @@ std::vector<NamedCase> NamedCases() {
     {"Ctrl+Backspace from a selection's end to its start", {SetText(Words), Step::At(K::SetSelection, 0, 3),
                                                             CtrlBackspace}},
     {"setCursorPosition past the end", {SetText(Words), Home, Step::At(K::SetCursor, 9)}},
+    {"a click near a double-click after a press elsewhere", {Step::At(K::DoubleClick, 0), Key(Qt::CTRL | Qt::Key_V),
+                                                               Step::At(K::Drag, 0, 0), Step::At(K::MiddleClick, 1)}},
     {"setSelection from past the end", {SetText(Words), Step::At(K::SetSelection, 9, -4)}},
     {"typing after the program's setSelection undoes with it", {Type(QStringLiteral("字")), Step::At(K::SetSelection, 0, 0),
                                                                  Type(QStringLiteral(" ")), Undo}},

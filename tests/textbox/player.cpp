@@ -107,18 +107,20 @@ bool Player::OnSelection(int offset) const {
 }
 
 // A press near the last double-click before its time is up would make a
-// triple click: wait, letting the line edit's timer run out too. Tells
-// whether it waited.
+// triple click: wait, letting the line edit's timer run out too. A press
+// elsewhere leaves the time running, since one near it may still follow
+// while the line edit's timer has not fired. Tells whether it waited.
 bool Player::LetClicksPart(QPoint at) {
   if (!sinceMultiClick_.isValid()) return false;
+  // The line edit's timer is a coarse one, which may fire up to 5% late.
+  const qint64 until = multiClickInterval_ * 21 / 20 + 2;
+  const qint64 left = until - sinceMultiClick_.elapsed();
   const bool near = (at - multiClickAt_).manhattanLength() < QApplication::startDragDistance();
-  if (near) {
-    // The line edit's timer is a coarse one, which may fire up to 5% late.
-    const qint64 until = multiClickInterval_ * 21 / 20 + 2;
-    QTest::qWait(int(std::max<qint64>(1, until - sinceMultiClick_.elapsed())));
-    // qWait may sleep past its end without processing events again.
-    QCoreApplication::processEvents();
-  }
+  if (left > 0 && !near) return false;
+  if (left > 0) QTest::qWait(int(left));
+  // qWait may sleep past its end without processing events again, and a
+  // timer that is due fires only when events are processed.
+  QCoreApplication::processEvents();
   sinceMultiClick_.invalidate();
   return near;
 }
