@@ -58,4 +58,34 @@ inline QImage LineEditPicture(TextBox* box, const QString& text, int cursor,
   return Picture(&line);
 }
 
+// The texts a box draws exactly as a line edit does, with the cursor and the
+// selection where each row puts them.
+inline void AddLookRows() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("cursor");
+  QTest::addColumn<int>("selectionStart");
+  QTest::addColumn<int>("selectionLength");
+  QTest::newRow("empty") << "" << 0 << -1 << 0;
+  QTest::newRow("a number") << "12.5" << 4 << -1 << 0;
+  QTest::newRow("selection") << "1234.5678" << 0 << 2 << 4;
+  QTest::newRow("wider than the box, at its end") << "-0.0000123456789012345" << 22 << -1 << 0;
+  QTest::newRow("wider than the box, at its start") << "-0.0000123456789012345" << 0 << -1 << 0;
+  QTest::newRow("other scripts") << QString::fromUtf8("12 ünïcödé 中文 ١٢٣") << 0 << -1 << 0;
+  QTest::newRow("tab and line feed") << "1\t2\n3" << 5 << -1 << 0;
+}
+
+// The box as the current row of AddLookRows has it, without the focus, and
+// what a line edit in its place draws for the same.
+inline QImage LookRowOnALineEdit(TextBox* box) {
+  QFETCH(QString, text);
+  QFETCH(int, cursor);
+  QFETCH(int, selectionStart);
+  QFETCH(int, selectionLength);
+  box->clearFocus();
+  box->setText(text);
+  box->setCursorPosition(cursor);
+  if (selectionStart >= 0) box->setSelection(selectionStart, selectionLength);
+  return LineEditPicture(box, text, cursor, selectionStart, selectionLength);
+}
+
 }  // namespace pondrel::test

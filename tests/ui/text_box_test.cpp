@@ -27,33 +27,14 @@ class TextBoxTest : public ShellTest {
   }
 };
 
-void TextBoxTest::shouldDrawAsALineEditDoes_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("cursor");
-  QTest::addColumn<int>("selectionStart");
-  QTest::addColumn<int>("selectionLength");
-  QTest::newRow("empty") << "" << 0 << -1 << 0;
-  QTest::newRow("a number") << "12.5" << 4 << -1 << 0;
-  QTest::newRow("selection") << "1234.5678" << 0 << 2 << 4;
-  QTest::newRow("wider than the box, at its end") << "-0.0000123456789012345" << 22 << -1 << 0;
-  QTest::newRow("wider than the box, at its start") << "-0.0000123456789012345" << 0 << -1 << 0;
-  QTest::newRow("other scripts") << QString::fromUtf8("12 ünïcödé 中文 ١٢٣") << 0 << -1 << 0;
-  QTest::newRow("tab and line feed") << "1\t2\n3" << 5 << -1 << 0;
-}
+void TextBoxTest::shouldDrawAsALineEditDoes_data() { AddLookRows(); }
 
 // Pixel for pixel, with the box's font, colours and size, without the focus.
 void TextBoxTest::shouldDrawAsALineEditDoes() {
-  QFETCH(QString, text);
-  QFETCH(int, cursor);
-  QFETCH(int, selectionStart);
-  QFETCH(int, selectionLength);
   TextBox* box = Box(OpenForm(Form1));
   QVERIFY(box);
-  box->clearFocus();
-  box->setText(text);
-  box->setCursorPosition(cursor);
-  if (selectionStart >= 0) box->setSelection(selectionStart, selectionLength);
-  QCOMPARE(Picture(box), LineEditPicture(box, text, cursor, selectionStart, selectionLength));
+  const QImage line = LookRowOnALineEdit(box);
+  QCOMPARE(Picture(box), line);
 }
 
 // A text scrolled to its end, here by less than a character, and then cut
