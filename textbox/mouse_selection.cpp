@@ -53,11 +53,7 @@ void MouseSelection::Move(const QMouseEvent& event) {
     return;
   }
   if (!selecting_ || IsOnComposition(at)) return;
-  // Past the edge the line starts at (the left, or the right in a
-  // right-to-left line) the view scrolls back one character per move.
-  const QRect area = view_.TextArea();
-  const bool back = view_.RightToLeft() ? at.x() > area.right() : at.x() < area.left();
-  line_.MoveCursor(back ? line_.PreviousCharacter(view_.FirstVisible()) : EndComposition(at), true);
+  line_.MoveCursor(EndComposition(at), true);
 }
 
 // As in a line edit, a left release makes what is selected the X11

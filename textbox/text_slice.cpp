@@ -66,8 +66,12 @@ qreal TextSlice::X(qsizetype index, int preeditCursor) const {
   return layout_.lineAt(0).cursorToX(int(std::clamp(index, start_, end_) - start_) + preeditCursor);
 }
 
+// A line may answer one past its end (after a joined emoji in a
+// right-to-left line); no position of the box lies there.
 qsizetype TextSlice::IndexAt(qreal x) const {
-  return start_ + layout_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+  const int last = int(layout_.text().size() + layout_.preeditAreaText().size());
+  return start_ +
+         std::min(layout_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters), last);
 }
 
 qsizetype TextSlice::CharacterAt(qreal x) const {

@@ -27,6 +27,11 @@ class TextSlice {
   void Lay(const QString& text, qsizetype start, const QFont& font, qreal width,
            const Composition& composition);
 
+  // Lays out the whole text, as a line edit does.
+  void LayAll(const QString& text, const QFont& font, const Composition& composition) {
+    LayRange(text, 0, text.size(), font, composition);
+  }
+
   // The paragraph direction mixed scripts are ordered by: the whole text's,
   // not that of the part laid out.
   void SetDirection(Qt::LayoutDirection direction) { direction_ = direction; }

@@ -17,6 +17,11 @@ namespace {
 constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
 
+// A text up to this long is laid out whole and scrolled by a line edit's own
+// rules, to the pixel; laying out 1,024 characters costs a key about a
+// millisecond. A longer one is laid out only in the part in view.
+constexpr qsizetype WholeLayoutLimit = 1024;
+
 }  // namespace
 
 void TextView::InitStyleOption(QStyleOptionFrame& option) const {
@@ -43,7 +48,8 @@ QRect TextView::TextArea() const {
 // it, a text that fits ends two pixels short of the area's right edge.
 QPointF TextView::Origin() const {
   const QRect area = TextArea();
-  const qreal x = slice_.RightToLeft()
+  const qreal x = whole_ ? area.x() - scroll_
+                  : slice_.RightToLeft()
                       ? area.x() + area.width() - 2 - qRound(slice_.Width()) + shift_
                       : area.x() - shift_;
   return QPointF(x, area.y() - (qRound(slice_.Ascent()) - box_.fontMetrics().ascent()));
@@ -69,16 +75,52 @@ qreal TextView::Extent() const {
   return slice_.RightToLeft() ? 1 + qRound(slice_.Width()) : slice_.Width();
 }
 
-// The view keeps its place while the cursor stays in sight; else it moves
-// just enough, and leaves no blank room past the text's end that text before
-// the view could fill, as a line edit's does. A text that fits stands at the
-// edge its direction starts from.
 void TextView::Relayout() {
+  slice_.SetDirection(line_.Direction());
+  whole_ = line_.Text().size() <= WholeLayoutLimit;
+  if (whole_)
+    ScrollWhole();
+  else
+    ScrollSlice();
+}
+
+qsizetype TextView::FirstVisible() const {
+  if (!whole_) return slice_.Start();
+  const QRect area = TextArea();
+  return slice_.CharacterAt((slice_.RightToLeft() ? area.right() : area.left()) - Origin().x());
+}
+
+// A line edit's own scrolling, in whole pixels from the left end of its
+// layout: a text that fits stands at the edge its direction starts from;
+// else the view keeps its place while the cursor stays in sight, moves just
+// enough when it does not, and leaves no blank room right of the text.
+void TextView::ScrollWhole() {
+  const qsizetype cursor = line_.Cursor();
+  slice_.LayAll(line_.Text(), box_.font(), preedit_.At(cursor));
+  const int width = TextArea().width();
+  const int cursorX = qRound(slice_.X(cursor, preedit_.Cursor()));
+  const int used = qRound(slice_.Width()) + 1;
+  if (used <= width)
+    scroll_ = slice_.RightToLeft() ? used - width + 1 : 0;
+  else if (cursorX - scroll_ >= width)
+    scroll_ = cursorX - width + 1;
+  else if (cursorX - scroll_ < 0 && scroll_ < used)
+    scroll_ = cursorX;
+  else if (used - scroll_ < width)
+    scroll_ = used - width + 1;
+  else
+    scroll_ = std::max(0, scroll_);
+}
+
+// The same rules on the part in view, in terms of its near edge: the view
+// keeps its place while the cursor stays in sight; else it moves just
+// enough, and leaves no blank room past the text's end that text before the
+// view could fill.
+void TextView::ScrollSlice() {
   const QString& text = line_.Text();
   const qsizetype cursor = line_.Cursor();
   // As in a line edit, the cursor may stand at the last pixel, not beyond.
   const qreal width = TextArea().width() - 1;
-  slice_.SetDirection(line_.Direction());
   qsizetype first = CodePointStart(text, std::min(slice_.Start(), text.size()));
   bool before = cursor <= first;
   if (before) first = cursor;
@@ -130,7 +172,16 @@ QRect TextView::CharacterRect(qsizetype offset) const {
   return cell.intersects(area) ? cell : QRect();
 }
 
-qsizetype TextView::IndexAt(QPoint point) const { return slice_.IndexAt(point.x() - Origin().x()); }
+// Past the near edge of a slice lies text not laid out: the character just
+// before the slice stands for it, so that a drag there scrolls back one
+// character a move.
+qsizetype TextView::IndexAt(QPoint point) const {
+  const QRect area = TextArea();
+  const bool pastNearEdge =
+      slice_.RightToLeft() ? point.x() > area.right() : point.x() < area.left();
+  if (!whole_ && pastNearEdge) return line_.PreviousCharacter(slice_.Start());
+  return slice_.IndexAt(point.x() - Origin().x());
+}
 
 // As a line edit tells it: by the character under the point, so that a
 // selection drawn in pieces (mixed directions) is covered where it is drawn.

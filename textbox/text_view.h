@@ -31,9 +31,9 @@ class TextView {
   void InitStyleOption(QStyleOptionFrame& option) const;
   // The line the text stands on, inside the frame and the margins.
   QRect TextArea() const;
-  qsizetype FirstVisible() const { return slice_.Start(); }
-  // The line runs from the right, its first character at the right edge.
-  bool RightToLeft() const { return slice_.RightToLeft(); }
+  // The character at the edge the line starts from: the left, or the right
+  // in a right-to-left line.
+  qsizetype FirstVisible() const;
   QRect CursorRect() const;
   QRect CharacterRect(qsizetype offset) const;
   qsizetype IndexAt(QPoint point) const;
@@ -52,13 +52,17 @@ class TextView {
   int CursorWidth() const;
   qreal Lead(qsizetype index, int preeditCursor = 0) const;
   qreal Extent() const;
+  void ScrollWhole();
+  void ScrollSlice();
   void ShowUpTo(qsizetype end, qreal width);
 
   const QWidget& box_;
   const LineControl& line_;
   const Preedit& preedit_;
   TextSlice slice_;
-  qreal shift_ = 0;  // pixels of the slice's start past the edge the view starts at
+  bool whole_ = true;  // the slice holds the whole text
+  int scroll_ = 0;     // then: pixels of the layout's left end past the area's left edge
+  qreal shift_ = 0;    // else: pixels of the slice's start past the edge the view starts at
 };
 
 }  // namespace pondrel

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "bare_box.h"
 
@@ -20,9 +22,8 @@ const QString Marhaba = QString::fromUtf8("مرحبا");
 // Wider than the box, so that the view scrolls through it.
 QString LongHebrew() { return (Shalom + u' ' + Olam + u' ').repeated(6) + QStringLiteral("12"); }
 
-// The texts every test here holds side by side with a line edit; `wide`
-// adds one wider than the box.
-void AddTexts(bool wide = true) {
+// The texts every test here holds side by side with a line edit.
+void AddTexts() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<Qt::LayoutDirection>("window");
   for (const Qt::LayoutDirection window : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -38,7 +39,7 @@ void AddTexts(bool wide = true) {
     row("Latin then Hebrew", "kg " + Shalom + " 12");
     row("empty", "");
     row("neutral only", "12 + 3,5");
-    if (wide) row("Hebrew wider than the box", LongHebrew());
+    row("Hebrew wider than the box", LongHebrew());
   }
 }
 
@@ -60,7 +61,7 @@ class BoxDirectionTest : public QObject {
   void shouldPlaceEveryCursorAsALineEdit();
   void shouldMoveWithTheArrowsAsALineEdit_data();
   void shouldMoveWithTheArrowsAsALineEdit();
-  void shouldTakeClicksAsALineEdit_data() { AddTexts(false); }
+  void shouldTakeClicksAsALineEdit_data() { AddTexts(); }
   void shouldTakeClicksAsALineEdit();
   void shouldDrawAsALineEdit_data();
   void shouldDrawAsALineEdit();
@@ -163,9 +164,8 @@ void BoxDirectionTest::shouldMoveWithTheArrowsAsALineEdit() {
   }
 }
 
-// Across the whole box, a pixel at a time. Not on a text wider than the box:
-// scrolled, its laid-out part stands up to a pixel off a line edit's whole
-// line, so that a click near a character's edge may take its other side.
+// Across the whole box, a pixel at a time, each view painted after each
+// click as a user's is, so that it scrolls to the cursor as it goes.
 void BoxDirectionTest::shouldTakeClicksAsALineEdit() {
   QFETCH(QString, text);
   QFETCH(Qt::LayoutDirection, window);
@@ -175,6 +175,7 @@ void BoxDirectionTest::shouldTakeClicksAsALineEdit() {
   for (int x = 0; x < box->width(); ++x) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
     QTest::mouseClick(line_, Qt::LeftButton, {}, QPoint(x, line_->height() / 2));
+    line_->grab();
     QVERIFY2(box->cursorPosition() == line_->cursorPosition(),
              qPrintable(QStringLiteral("at x %1: %2 against %3")
                             .arg(x)
@@ -199,25 +200,27 @@ void BoxDirectionTest::shouldDrawAsALineEdit() {
   TextBox* box = bare_->Box();
   box->clearFocus();
   const int middle = int(text.size() / 2);
+  // Where a view stands depends on where its cursor has been, so the line
+  // edit is led through the box's calls, painting after each as the box
+  // lays out after each. Both take the same names.
+  std::vector<std::function<void(QLineEdit&)>> calls;
+  const auto call = [&](auto made) {
+    made(*box);
+    calls.push_back([made](QLineEdit& line) {
+      made(line);
+      line.grab();
+    });
+  };
+  const auto follow = [&calls](QLineEdit& line) {
+    for (const auto& made : calls) made(line);
+  };
   for (const auto& [cursor, start, length] :
        {std::tuple{0, -1, 0}, std::tuple{int(text.size()), -1, 0}, std::tuple{middle, 1, middle}}) {
-    box->setCursorPosition(cursor);
-    if (start >= 0 && text.size() > 1) box->setSelection(start, length);
+    call([cursor = cursor](auto& edit) { edit.setCursorPosition(cursor); });
+    if (start >= 0 && text.size() > 1)
+      call([start = start, length = length](auto& edit) { edit.setSelection(start, length); });
     const QString where = QStringLiteral("cursor %1, selection from %2").arg(cursor).arg(start);
-    // A line edit counts its scroll from the line's left end, which in a
-    // right-to-left line is the text's end; the box counts from the start
-    // of what it laid out. Fresh, a line edit so shows the digits that end
-    // a long right-to-left text left of its cursor; the box puts its cursor
-    // at the left edge, as both do when End is pressed from the start. In
-    // the middle, the part laid out rounds up to a pixel off the whole line.
-    if (text == LongHebrew() && cursor == text.size())
-      QEXPECT_FAIL("", "a long right-to-left text ending in digits, fresh at its end", Continue);
-    if (text == LongHebrew() && cursor == middle)
-      QEXPECT_FAIL("", "a long right-to-left text scrolled to its middle rounds unlike a line edit",
-                   Continue);
-    QVERIFY2(
-        Picture(box) == LineEditPicture(box, text, cursor, text.size() > 1 ? start : -1, length),
-        qPrintable(where));
+    QVERIFY2(Picture(box) == LineEditPicture(box, text, 0, -1, 0, follow), qPrintable(where));
   }
 }
 

@@ -68,12 +68,7 @@ void BoxLookTest::shouldDrawAsALineEditDoes_data() { AddLookRows(); }
 // Pixel for pixel, with the box's font, colours and size, without the focus.
 void BoxLookTest::shouldDrawAsALineEditDoes() {
   TextBox* box = bare_->Box();
-  const QImage line = LookRowOnALineEdit(box);
-  // Scrolled to its end in this face and width, the box draws its text
-  // shifted from where a line edit draws it: a difference the box still has.
-  QEXPECT_FAIL("wider than the box, at its end",
-               "the scroll to the end rounds unlike a line edit's", Continue);
-  QCOMPARE(Picture(box), line);
+  QCOMPARE(Picture(box), LookRowOnALineEdit(box));
 }
 
 void BoxLookTest::shouldDrawTheCompositionWithItsFormats_data() {

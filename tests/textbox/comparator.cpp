@@ -77,7 +77,8 @@ Comparator::Outcome Comparator::Run(const Script& script, bool mask, const QStri
         masked << field.section(u':', 0, 0);
     fields.removeIf(maskedHere);
     if (fields.isEmpty()) continue;
-    Difference difference{i, fields, box[i], line[i]};
+    const qsizetype lengthBefore = i > 0 ? line[i - 1].text.size() : 0;
+    Difference difference{i, fields, box[i], line[i], lengthBefore};
     if (const KnownException* exception = ExceptionFor(script, difference))
       return {std::nullopt, exception, masked};
     return {std::move(difference), nullptr, masked};

@@ -15,6 +15,7 @@ struct Difference {
   QStringList fields;    // "cursor: box 3, line edit 5", one a field
   EditorState box;
   EditorState line;
+  qsizetype lineLengthBefore = 0;  // of the line edit's text, before the step
 
   // The differing fields' names after the step's kind: "key Ctrl+Backspace: text cursor".
   QString Signature(const Script& script) const;

@@ -80,6 +80,16 @@ bool RedoesTheCursorOneOff(const Script& script, const Difference& difference) {
   return onlyTheCursor && std::abs(difference.line.cursor - difference.box.cursor) == 1;
 }
 
+// The step is aimed at a position past the end of the line edit's text, and
+// the player found a pixel the line edit maps there and none on the box.
+bool AimsPastTheEnd(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  if (!step.IsMouse() && step.kind != Step::Kind::Drop) return false;
+  const int past = step.kind == Step::Kind::Drag ? std::max(step.at, step.to) : step.at;
+  return past > difference.lineLengthBefore && difference.line.skipped.isEmpty() &&
+         !difference.box.skipped.isEmpty();
+}
+
 // clang-format off
 constexpr KnownException Exceptions[] = {
   {"a program's position between the halves of a surrogate pair",
@@ -99,6 +109,10 @@ constexpr KnownException Exceptions[] = {
    "edit recorded its first character: one past where typing began, even past the end, or one unit "
    "back from where Backspace began, even inside a surrogate pair; the box puts it where the edit began",
    &RedoesTheCursorOneOff},
+  {"a line edit's position past the end of its text",
+   "on some lines (a joined emoji in a right-to-left one) a line edit maps a point to one past the end "
+   "of its text and puts its cursor there, so that a middle click's paste or the next key pads the "
+   "text with a blank; the box keeps every point on a position of its text", &AimsPastTheEnd},
 };
 // clang-format on
 
