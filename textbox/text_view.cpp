@@ -17,11 +17,6 @@ namespace {
 constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
 
-// A text up to this long is laid out whole and scrolled by a line edit's own
-// rules, to the pixel; laying out 1,024 characters costs a key about a
-// millisecond. A longer one is laid out only in the part in view.
-constexpr qsizetype WholeLayoutLimit = 1024;
-
 }  // namespace
 
 void TextView::InitStyleOption(QStyleOptionFrame& option) const {

@@ -21,6 +21,11 @@ class Preedit;
 // the control's text and cursor, and changes neither.
 class TextView {
  public:
+  // A text up to this long is laid out whole and scrolled by a line edit's
+  // own rules, to the pixel; laying out 1,024 characters costs a key about a
+  // millisecond. A longer one is laid out only in the part in view.
+  static constexpr qsizetype WholeLayoutLimit = 1024;
+
   TextView(const QWidget& box, const LineControl& line, const Preedit& preedit)
       : box_(box), line_(line), preedit_(preedit) {}
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "paragraph_direction.h"
+#include "text_view.h"
 
 namespace pondrel::test {
 namespace {
@@ -15,6 +16,12 @@ namespace {
 //   Backspaces and Deletes in one undo, parting them where the cursor is
 //   moved; on the named undo cases and every random script so far the box's
 //   merging gives the same undo steps, so a difference in undo is a fault.
+// One is not a script's and is named here: the box places its view at each
+// change of its text or cursor, a line edit only when it next paints. A user's
+// inputs have a paint between them, as the player's steps do, and there the
+// two agree; a program's several calls in one go, with no paint between, may
+// leave the two views apart. Placing the view at once keeps what the box
+// answers (a cursor's rectangle, the character under a point) true at once.
 
 bool Splits(const QString& text, int position) {
   return position > 0 && position < text.size() && text.at(position).isLowSurrogate() &&
@@ -90,6 +97,12 @@ bool AimsPastTheEnd(const Script& script, const Difference& difference) {
          !difference.box.skipped.isEmpty();
 }
 
+bool AimsIntoALongText(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  return (step.IsMouse() || step.kind == Step::Kind::Drop) &&
+         difference.lineLengthBefore > TextView::WholeLayoutLimit;
+}
+
 // clang-format off
 constexpr KnownException Exceptions[] = {
   {"a program's position between the halves of a surrogate pair",
@@ -113,6 +126,11 @@ constexpr KnownException Exceptions[] = {
    "on some lines (a joined emoji in a right-to-left one) a line edit maps a point to one past the end "
    "of its text and puts its cursor there, so that a middle click's paste or the next key pads the "
    "text with a blank; the box keeps every point on a position of its text", &AimsPastTheEnd},
+  {"a point in a text longer than 1,024 characters",
+   "the box lays out only the part of a longer text in view, so that a key costs the same at any length, "
+   "and places it from that part: a tab's width, a pixel of rounding and, in a right-to-left text, the "
+   "side the view keeps when the text changes may differ from a line edit's whole line, and with them "
+   "the character under a point", &AimsIntoALongText},
 };
 // clang-format on
 

@@ -154,6 +154,9 @@ std::vector<NamedCase> NamedCases() {
     NamedCase{"a redo over a character selected backward", {Type(QStringLiteral("。")), Key(Qt::SHIFT | Qt::Key_Left),
                                                             Paste(QStringLiteral("7")), Undo, Redo}}
         .Excused(QStringLiteral("a line edit's selection from before the start of its text")),
+    NamedCase{"typing at the start of a long right-to-left text", {SetText(Repeated(QStringLiteral("שלום "), 1200)), Home,
+                                                                   Type(QStringLiteral("שלו")), Step::At(K::Click, 1)}}
+        .Excused(QStringLiteral("a point in a text longer than 1,024 characters")),
     NamedCase{"a middle click past the end of a joined emoji", {Type(QStringLiteral(" مرحبا中文👨‍👩‍👧 ")),
                                                              Step::At(K::MiddleClick, 18)}, false, true}
         .Excused(QStringLiteral("a line edit's position past the end of its text")),
