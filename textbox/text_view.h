@@ -29,8 +29,9 @@ class TextView {
   TextView(const QWidget& box, const LineControl& line, const Preedit& preedit)
       : box_(box), line_(line), preedit_(preedit) {}
 
-  // Lays out the part in view again after the text, the cursor, the
-  // composition or the box's size, font or direction changed.
+  // Lays out the text again, or the part in view of a long one, and scrolls
+  // to the cursor, after the text, the cursor, the composition or the box's
+  // size, font or direction changed.
   void Relayout();
 
   void InitStyleOption(QStyleOptionFrame& option) const;
