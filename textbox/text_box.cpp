@@ -172,8 +172,10 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 
 void TextBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-      event->type() == QEvent::LayoutDirectionChange)
+      event->type() == QEvent::LayoutDirectionChange) {
     view_.Relayout();
+    update();
+  }
   QWidget::changeEvent(event);
 }
 
@@ -196,7 +198,9 @@ void TextBox::ShowCursor() {
   update(cursorRect());
 }
 
-void TextBox::paintEvent(QPaintEvent*) {
+void TextBox::paintEvent(QPaintEvent* event) {
+  // A scroll in a paint of a part (the cursor's blink) leaves the rest behind.
+  if (view_.FollowCursor() && event->rect() != rect()) update();
   QPainter painter(this);
   view_.Paint(painter);
   if (cursorShown_ && hasFocus()) view_.PaintCursor(painter, line_.Cursor(), preedit_.Cursor());

@@ -74,7 +74,7 @@ void TextView::Relayout() {
   slice_.SetDirection(line_.Direction());
   whole_ = line_.Text().size() <= WholeLayoutLimit;
   if (whole_)
-    ScrollWhole();
+    slice_.LayAll(line_.Text(), box_.font(), preedit_.At(line_.Cursor()));
   else
     ScrollSlice();
 }
@@ -89,9 +89,10 @@ qsizetype TextView::FirstVisible() const {
 // layout: a text that fits stands at the edge its direction starts from;
 // else the view keeps its place while the cursor stays in sight, moves just
 // enough when it does not, and leaves no blank room right of the text.
-void TextView::ScrollWhole() {
+bool TextView::FollowCursor() {
+  if (!whole_) return false;
+  const int before = scroll_;
   const qsizetype cursor = line_.Cursor();
-  slice_.LayAll(line_.Text(), box_.font(), preedit_.At(cursor));
   const int width = TextArea().width();
   const int cursorX = qRound(slice_.X(cursor, preedit_.Cursor()));
   const int used = qRound(slice_.Width()) + 1;
@@ -105,6 +106,7 @@ void TextView::ScrollWhole() {
     scroll_ = used - width + 1;
   else
     scroll_ = std::max(0, scroll_);
+  return scroll_ != before;
 }
 
 // The same rules on the part in view, in terms of its near edge: the view

@@ -29,10 +29,14 @@ class TextView {
   TextView(const QWidget& box, const LineControl& line, const Preedit& preedit)
       : box_(box), line_(line), preedit_(preedit) {}
 
-  // Lays out the text again, or the part in view of a long one, and scrolls
-  // to the cursor, after the text, the cursor, the composition or the box's
-  // size, font or direction changed.
+  // Lays out the text again after the text, the cursor, the composition or
+  // the box's size, font or direction changed: a long one only in the part
+  // in view, scrolled to the cursor at once.
   void Relayout();
+  // Scrolls a text laid out whole to the cursor, as a line edit does when it
+  // paints: several changes between two paints scroll once, from where the
+  // last paint left the view. Tells whether the view moved.
+  bool FollowCursor();
 
   void InitStyleOption(QStyleOptionFrame& option) const;
   // The line the text stands on, inside the frame and the margins.
@@ -58,7 +62,6 @@ class TextView {
   int CursorWidth() const;
   qreal Lead(qsizetype index, int preeditCursor = 0) const;
   qreal Extent() const;
-  void ScrollWhole();
   void ScrollSlice();
   void ShowUpTo(qsizetype end, qreal width);
 

@@ -43,10 +43,11 @@ void AddTexts() {
   }
 }
 
-// The cursor's left edge, as a line edit reports it after it painted.
-int CursorX(QLineEdit& line) {
-  line.grab();
-  return line.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+// The cursor's left edge, as the box or a line edit reports it after it
+// painted: each scrolls to its cursor when it paints.
+int CursorX(QWidget& edit) {
+  edit.grab();
+  return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
 }
 
 }  // namespace
@@ -102,11 +103,10 @@ void BoxDirectionTest::shouldPlaceEveryCursorAsALineEdit() {
   for (int i = 0; i <= text.size(); ++i) {
     box->setCursorPosition(i);
     line_->setCursorPosition(i);
-    QVERIFY2(box->cursorRect().left() == CursorX(*line_),
-             qPrintable(QStringLiteral("at %1: %2 against %3")
-                            .arg(i)
-                            .arg(box->cursorRect().left())
-                            .arg(CursorX(*line_))));
+    QVERIFY2(
+        CursorX(*box) == CursorX(*line_),
+        qPrintable(
+            QStringLiteral("at %1: %2 against %3").arg(i).arg(CursorX(*box)).arg(CursorX(*line_))));
   }
 }
 
@@ -155,12 +155,12 @@ void BoxDirectionTest::shouldMoveWithTheArrowsAsALineEdit() {
     const QString where = QStringLiteral("after step %1, %2: x %3 against %4")
                               .arg(i)
                               .arg(steps.at(i))
-                              .arg(box->cursorRect().left())
+                              .arg(CursorX(*box))
                               .arg(CursorX(*line_));
     QVERIFY2(box->cursorPosition() == line_->cursorPosition(), qPrintable(where));
     QVERIFY2(box->selectionStart() == line_->selectionStart(), qPrintable(where));
     QVERIFY2(box->selectedText() == line_->selectedText(), qPrintable(where));
-    QVERIFY2(box->cursorRect().left() == CursorX(*line_), qPrintable(where));
+    QVERIFY2(CursorX(*box) == CursorX(*line_), qPrintable(where));
   }
 }
 
@@ -171,11 +171,11 @@ void BoxDirectionTest::shouldTakeClicksAsALineEdit() {
   QFETCH(Qt::LayoutDirection, window);
   Hold(text, window);
   TextBox* box = bare_->Box();
-  line_->grab();
   for (int x = 0; x < box->width(); ++x) {
+    box->grab();
+    line_->grab();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
     QTest::mouseClick(line_, Qt::LeftButton, {}, QPoint(x, line_->height() / 2));
-    line_->grab();
     QVERIFY2(box->cursorPosition() == line_->cursorPosition(),
              qPrintable(QStringLiteral("at x %1: %2 against %3")
                             .arg(x)
@@ -200,19 +200,16 @@ void BoxDirectionTest::shouldDrawAsALineEdit() {
   TextBox* box = bare_->Box();
   box->clearFocus();
   const int middle = int(text.size() / 2);
-  // Where a view stands depends on where its cursor has been, so the line
-  // edit is led through the box's calls, painting after each as the box
-  // lays out after each. Both take the same names.
-  std::vector<std::function<void(QLineEdit&)>> calls;
+  // Where a view stands depends on where its cursor was at each paint, so
+  // the line edit is led through the box's calls and paints where the box
+  // painted. Both take the same names.
+  std::vector<std::function<void(QLineEdit&)>> steps;
   const auto call = [&](auto made) {
     made(*box);
-    calls.push_back([made](QLineEdit& line) {
-      made(line);
-      line.grab();
-    });
+    steps.push_back(made);
   };
-  const auto follow = [&calls](QLineEdit& line) {
-    for (const auto& made : calls) made(line);
+  const auto follow = [&steps](QLineEdit& line) {
+    for (const auto& step : steps) step(line);
   };
   for (const auto& [cursor, start, length] :
        {std::tuple{0, -1, 0}, std::tuple{int(text.size()), -1, 0}, std::tuple{middle, 1, middle}}) {
@@ -221,6 +218,7 @@ void BoxDirectionTest::shouldDrawAsALineEdit() {
       call([start = start, length = length](auto& edit) { edit.setSelection(start, length); });
     const QString where = QStringLiteral("cursor %1, selection from %2").arg(cursor).arg(start);
     QVERIFY2(Picture(box) == LineEditPicture(box, text, 0, -1, 0, follow), qPrintable(where));
+    steps.push_back([](QLineEdit& line) { line.grab(); });
   }
 }
 

@@ -115,13 +115,14 @@ void DifferentialTest::shouldAgreeOnRandomScripts() {
   };
   std::map<QString, Group> groups;
   std::map<QString, int> masked;
+  std::map<QString, int> excusedBy;
   int excused = 0;
   for (int i = 0; i < settings.scripts; ++i) {
     const Script script = generator.Make(std::uint64_t(i));
     // A script that crashes a widget is the last one written.
     if (settings.trace) qInfo("script #%d\n%s", i, qPrintable(Describe(script)));
     const Comparator::Outcome outcome = plain_->Run(script, !Settings::Strict());
-    excused += outcome.excused ? 1 : 0;
+    if (outcome.excused) ++excused, ++excusedBy[QString::fromLatin1(outcome.excused->name)];
     for (const QString& field : outcome.masked) ++masked[field];
     if (!outcome.fault) continue;
     Group& group = groups[outcome.fault->Signature(script)];
@@ -144,6 +145,8 @@ void DifferentialTest::shouldAgreeOnRandomScripts() {
   }
   qInfo("%d scripts excused by a named exception; %d kinds of difference", excused,
         int(groups.size()));
+  for (const auto& [name, count] : excusedBy)
+    qInfo("excused by \"%s\": %d scripts", qPrintable(name), count);
   for (const auto& [field, count] : masked)
     qInfo("masked fault in %s: %d scripts", qPrintable(field), count);
   for (const QString& line : summary) qInfo("%s\n", qPrintable(line));

@@ -16,12 +16,6 @@ namespace {
 //   Backspaces and Deletes in one undo, parting them where the cursor is
 //   moved; on the named undo cases and every random script so far the box's
 //   merging gives the same undo steps, so a difference in undo is a fault.
-// One is not a script's and is named here: the box places its view at each
-// change of its text or cursor, a line edit only when it next paints. A user's
-// inputs have a paint between them, as the player's steps do, and there the
-// two agree; a program's several calls in one go, with no paint between, may
-// leave the two views apart. Placing the view at once keeps what the box
-// answers (a cursor's rectangle, the character under a point) true at once.
 
 bool Splits(const QString& text, int position) {
   return position > 0 && position < text.size() && text.at(position).isLowSurrogate() &&

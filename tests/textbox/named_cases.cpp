@@ -108,9 +108,11 @@ std::vector<NamedCase> NamedCases() {
                                                  Step::At(K::Click, 2)}},
     {"a click at the first edge of a right-to-left selection", {Paste(QStringLiteral("م")), SelectAll,
                                                                 Step::At(K::Click, 0)}},
-    NamedCase{"a drop inside a right-to-left composition", {Paste(QStringLiteral("א")),
-                                                            Step::With(K::Preedit, QStringLiteral("ש")),
-                                                            Step::With(K::Drop, QStringLiteral("ב"), 1)}}
+    {"a drop inside a right-to-left composition", {Paste(QStringLiteral("א")), Step::With(K::Preedit, QStringLiteral("ש")),
+                                                   Step::With(K::Drop, QStringLiteral("ב"), 1)}},
+    NamedCase{"a drag from a composition to past the text's end", {SetText(QStringLiteral("12 שלום")), Step::At(K::SetCursor, 4),
+                                                                   Step::With(K::Preedit, QStringLiteral("3.5שלום١٢")),
+                                                                   Step::At(K::Drag, 4, 15)}}
         .Excused(QStringLiteral("a press or a drop while a composition is shown")),
     {"a click after a composition", {SetText(Words), Step::At(K::SetCursor, 1), Step::With(K::Preedit, QStringLiteral("ab")),
                                      Step::At(K::Click, 1)}},
@@ -154,6 +156,9 @@ std::vector<NamedCase> NamedCases() {
     NamedCase{"a redo over a character selected backward", {Type(QStringLiteral("。")), Key(Qt::SHIFT | Qt::Key_Left),
                                                             Paste(QStringLiteral("7")), Undo, Redo}}
         .Excused(QStringLiteral("a line edit's selection from before the start of its text")),
+    {"typing at the start of a right-to-left text wider than the box",
+     {Type(QStringLiteral(" אשלוםב")), Paste(QStringLiteral("בב\tשלוםשלום")), Type(QStringLiteral("שלום באבשלוםשלום ")),
+      Home, Type(QStringLiteral("שִשלוםשִ"))}, true},
     NamedCase{"typing at the start of a long right-to-left text", {SetText(Repeated(QStringLiteral("שלום "), 1200)), Home,
                                                                    Type(QStringLiteral("שלו")), Step::At(K::Click, 1)}}
         .Excused(QStringLiteral("a point in a text longer than 1,024 characters")),

@@ -339,6 +339,7 @@ void ConversionWindowsTest::shouldShowTheStartOfAWrittenText() {
   QVERIFY(Click(window, control));
   QTEST(box->text(), "shown");
   QCOMPARE(box->cursorPosition(), 0);
+  box->grab();  // the view follows its cursor when it paints
   QCOMPARE(box->firstVisible(), 0);
   box->clearFocus();
   QCOMPARE(Picture(box), LineEditPicture(box, box->text(), 0));
