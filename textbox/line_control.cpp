@@ -173,16 +173,15 @@ QString LineControl::Replace(qsizetype position, qsizetype length, const QString
 }
 
 // As over a line edit, the drag has put the cursor where the text lands.
-void LineControl::InsertDropped(qsizetype position, const QString& text) {
-  if (!Fits(0, text.size())) return;
+bool LineControl::InsertDropped(qsizetype position, const QString& text) {
+  if (!Fits(0, text.size())) return false;
   MoveCursor(position, false);
   Insert(OwnCopy(text));
+  return true;
 }
 
 void LineControl::InsertSelected(qsizetype position, const QString& text) {
-  if (!Fits(0, text.size())) return;
-  InsertDropped(position, text);
-  Select(position, position + text.size());
+  if (InsertDropped(position, text)) Select(position, position + text.size());
 }
 
 // One change of the text from the selection to the drop position; the history
@@ -236,8 +235,13 @@ void LineControl::Cut() {
 }
 
 void LineControl::Write(const QString& text) {
-  history_.Separate();
   SelectAll();
+  InsertApart(text);
+}
+
+// As a line edit pastes: the insertion parted from the steps before and after it.
+void LineControl::InsertApart(const QString& text) {
+  history_.Separate();
   Insert(text);
   history_.Separate();
 }
@@ -248,9 +252,7 @@ void LineControl::Paste(QClipboard::Mode mode) {
     const QString pasted = Clipboard()->text(mode);
     if (pasted.isEmpty() && !HasSelection()) return;
     if (!Fits(SelectionTo() - SelectionFrom(), pasted.size())) return;
-    history_.Separate();
-    Insert(pasted.isEmpty() ? QString() : OwnCopy(pasted));
-    history_.Separate();
+    InsertApart(pasted.isEmpty() ? QString() : OwnCopy(pasted));
   });
 }
 

@@ -96,8 +96,8 @@ class LineControl : public QObject {
   // line keeps a copy of its own, as the text comes from a drop.
   void InsertSelected(qsizetype position, const QString& text);
   // Inserts a text dropped from elsewhere at `position`, whatever is
-  // selected, as typing, and keeps a copy of its own.
-  void InsertDropped(qsizetype position, const QString& text);
+  // selected, as typing, and keeps a copy of its own; false when refused.
+  bool InsertDropped(qsizetype position, const QString& text);
   // Moves the selected text to `position` as one step, and keeps it selected.
   void MoveSelectionTo(qsizetype position);
 
@@ -187,6 +187,7 @@ class LineControl : public QObject {
   void Restore(std::optional<Place> place);
   bool Fits(qsizetype removed, qsizetype inserted);
   void RecordSelectionRemoval(Place selection, QString removed);
+  void InsertApart(const QString& text);
   void Erase(qsizetype from, qsizetype to, EditHistory::Kind kind);
   void DeleteSelectingTo(qsizetype position);
   void CutSpan(qsizetype from, qsizetype to);

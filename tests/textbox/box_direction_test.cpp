@@ -103,10 +103,10 @@ void BoxDirectionTest::shouldPlaceEveryCursorAsALineEdit() {
   for (int i = 0; i <= text.size(); ++i) {
     box->setCursorPosition(i);
     line_->setCursorPosition(i);
-    QVERIFY2(
-        CursorX(*box) == CursorX(*line_),
-        qPrintable(
-            QStringLiteral("at %1: %2 against %3").arg(i).arg(CursorX(*box)).arg(CursorX(*line_))));
+    const int boxX = CursorX(*box);
+    const int lineX = CursorX(*line_);
+    QVERIFY2(boxX == lineX,
+             qPrintable(QStringLiteral("at %1: %2 against %3").arg(i).arg(boxX).arg(lineX)));
   }
 }
 
@@ -152,15 +152,17 @@ void BoxDirectionTest::shouldMoveWithTheArrowsAsALineEdit() {
   for (int i = 0; i < steps.size(); ++i) {
     Press(box, steps.at(i));
     Press(line_, steps.at(i));
+    const int boxX = CursorX(*box);
+    const int lineX = CursorX(*line_);
     const QString where = QStringLiteral("after step %1, %2: x %3 against %4")
                               .arg(i)
                               .arg(steps.at(i))
-                              .arg(CursorX(*box))
-                              .arg(CursorX(*line_));
+                              .arg(boxX)
+                              .arg(lineX);
     QVERIFY2(box->cursorPosition() == line_->cursorPosition(), qPrintable(where));
     QVERIFY2(box->selectionStart() == line_->selectionStart(), qPrintable(where));
     QVERIFY2(box->selectedText() == line_->selectedText(), qPrintable(where));
-    QVERIFY2(CursorX(*box) == CursorX(*line_), qPrintable(where));
+    QVERIFY2(boxX == lineX, qPrintable(where));
   }
 }
 

@@ -68,7 +68,9 @@ void BoxLookTest::shouldDrawAsALineEditDoes_data() { AddLookRows(); }
 // Pixel for pixel, with the box's font, colours and size, without the focus.
 void BoxLookTest::shouldDrawAsALineEditDoes() {
   TextBox* box = bare_->Box();
-  QCOMPARE(Picture(box), LookRowOnALineEdit(box));
+  // The row is set on the box first, then both are pictured.
+  const QImage line = LookRowOnALineEdit(box);
+  QCOMPARE(Picture(box), line);
 }
 
 void BoxLookTest::shouldDrawTheCompositionWithItsFormats_data() {

@@ -116,13 +116,12 @@ void DifferentialTest::shouldAgreeOnRandomScripts() {
   std::map<QString, Group> groups;
   std::map<QString, int> masked;
   std::map<QString, int> excusedBy;
-  int excused = 0;
   for (int i = 0; i < settings.scripts; ++i) {
     const Script script = generator.Make(std::uint64_t(i));
     // A script that crashes a widget is the last one written.
     if (settings.trace) qInfo("script #%d\n%s", i, qPrintable(Describe(script)));
     const Comparator::Outcome outcome = plain_->Run(script, !Settings::Strict());
-    if (outcome.excused) ++excused, ++excusedBy[QString::fromLatin1(outcome.excused->name)];
+    if (outcome.excused) ++excusedBy[QString::fromLatin1(outcome.excused->name)];
     for (const QString& field : outcome.masked) ++masked[field];
     if (!outcome.fault) continue;
     Group& group = groups[outcome.fault->Signature(script)];
@@ -143,6 +142,8 @@ void DifferentialTest::shouldAgreeOnRandomScripts() {
                    .arg(Describe(shrunk),
                         again.fault ? again.fault->Report(shrunk) : QStringLiteral("(gone)"));
   }
+  int excused = 0;
+  for (const auto& [name, count] : excusedBy) excused += count;
   qInfo("%d scripts excused by a named exception; %d kinds of difference", excused,
         int(groups.size()));
   for (const auto& [name, count] : excusedBy)

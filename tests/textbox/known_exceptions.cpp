@@ -43,9 +43,11 @@ bool ComposingAt(const Script& script, std::size_t step) {
   return composing;
 }
 
+// A click, a drag or a drop: a step the player aims at a point on the widget.
+bool AtAPoint(const Step& step) { return step.IsMouse() || step.kind == Step::Kind::Drop; }
+
 bool LandsOnAComposition(const Script& script, const Difference& difference) {
-  const Step& step = script.at(difference.step);
-  return (step.IsMouse() || step.kind == Step::Kind::Drop) && ComposingAt(script, difference.step);
+  return AtAPoint(script.at(difference.step)) && ComposingAt(script, difference.step);
 }
 
 bool DecidedPastTheReach(const QString& text) {
@@ -85,15 +87,14 @@ bool RedoesTheCursorOneOff(const Script& script, const Difference& difference) {
 // the player found a pixel the line edit maps there and none on the box.
 bool AimsPastTheEnd(const Script& script, const Difference& difference) {
   const Step& step = script.at(difference.step);
-  if (!step.IsMouse() && step.kind != Step::Kind::Drop) return false;
+  if (!AtAPoint(step)) return false;
   const int past = step.kind == Step::Kind::Drag ? std::max(step.at, step.to) : step.at;
   return past > difference.lineLengthBefore && difference.line.skipped.isEmpty() &&
          !difference.box.skipped.isEmpty();
 }
 
 bool AimsIntoALongText(const Script& script, const Difference& difference) {
-  const Step& step = script.at(difference.step);
-  return (step.IsMouse() || step.kind == Step::Kind::Drop) &&
+  return AtAPoint(script.at(difference.step)) &&
          difference.lineLengthBefore > TextView::WholeLayoutLimit;
 }
 

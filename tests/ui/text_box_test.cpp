@@ -33,6 +33,7 @@ void TextBoxTest::shouldDrawAsALineEditDoes_data() { AddLookRows(); }
 void TextBoxTest::shouldDrawAsALineEditDoes() {
   TextBox* box = Box(OpenForm(Form1));
   QVERIFY(box);
+  // The row is set on the box first, then both are pictured.
   const QImage line = LookRowOnALineEdit(box);
   QCOMPARE(Picture(box), line);
 }

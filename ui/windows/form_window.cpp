@@ -142,12 +142,11 @@ void FormWindow::TellRefusal(const QString& reason) {
 
 // The whole text written is one step of the box's undo history, which keeps
 // the old text once; setText would wipe the history. Writing the text the box
-// already holds would only add a step that changes nothing. The caret goes to the start, so that
-// the view shows the sign and the leading digits of a result wider than the box.
+// already holds would only add a step that changes nothing. The caret goes to
+// the start, so that the view shows the sign and the leading digits of a
+// result wider than the box.
 void FormWindow::WriteBox(const QString& text) {
-  if (box_->text() != text) {
-    box_->writeText(text);
-  }
+  if (box_->text() != text) box_->writeText(text);
   box_->setCursorPosition(0);
   TellBox();
 }
