@@ -75,7 +75,7 @@ inline constexpr int NoTab = -1;
 struct ControlRow {
   std::string_view name;
   ControlKind kind;
-  std::string_view caption;  // a conversion button's is its catalogue entry's, checked
+  std::string_view caption;  // empty in a conversion row: the frame gives its entry's
   int left, top, width, height;
   int tab;
   ClickAction click = {};
