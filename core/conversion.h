@@ -1,6 +1,6 @@
 #pragma once
 
-// The fixed catalogue of the 52 conversions and the one step every conversion
+// The fixed catalogue of the conversions and the one step every conversion
 // button runs. A conversion is a single multiplication or division of the
 // box's value by a constant factor; there is no base unit and no memory of
 // which unit the box holds. The factors are the program's own, also where
@@ -30,13 +30,13 @@ struct Conversion {
 inline constexpr double KilogramsPerPound = 0.45359237;
 
 // Every entry, fixed when the program is built; entries of one window are in
-// button order. Visible to the windows' tables, which check against it while
-// they compile.
+// button order; the rows alone give the count. Visible to the windows'
+// tables, which take their captions from it while they compile.
 // clang-format off
-inline constexpr std::array<Conversion, 52> ConversionTable = [] {
+inline constexpr std::array ConversionTable = [] {
   using enum FormId;
   using enum Operation;
-  return std::array<Conversion, 52>{{
+  return std::to_array<Conversion>({
     // Mass
     {Form1, "Command1",  "oz to lbs",         Divide,   16},
     {Form1, "Command2",  "lbs to oz",         Multiply, 16},
@@ -92,7 +92,7 @@ inline constexpr std::array<Conversion, 52> ConversionTable = [] {
     {Form5, "Command28", "yd to mi",          Divide,   1760},
     {Form5, "Command29", "in to mi",          Divide,   63360},
     {Form5, "Command30", "mi to in",          Multiply, 63360},
-  }};
+  });
 }();
 // clang-format on
 

@@ -122,7 +122,7 @@ TEST(Catalogue, FindsByWindowAndButton) {
 
 TEST(Catalogue, OppositeEntriesShareTheirFactor) {
   // Each pair of captions "a to b" / "b to a" on a window multiplies and divides by one factor.
-  int pairs = 0;
+  std::size_t pairs = 0;
   for (const Conversion& c : ConversionTable)
     for (const Conversion& d : ConversionTable) {
       const auto to = c.caption.find(" to ");
@@ -133,7 +133,7 @@ TEST(Catalogue, OppositeEntriesShareTheirFactor) {
       EXPECT_NE(c.op, d.op) << c.caption;
       ++pairs;
     }
-  EXPECT_EQ(pairs, 52);  // every entry has its opposite
+  EXPECT_EQ(pairs, ConversionTable.size());  // every entry has its opposite
 }
 
 // The factor text hides no digit and never switches to exponent form, where
