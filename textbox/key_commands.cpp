@@ -5,6 +5,7 @@
 #include <span>
 
 #include "line_control.h"
+#include "text_boundaries.h"
 
 namespace pondrel {
 namespace {
@@ -99,7 +100,7 @@ bool IsTyping(const QKeyEvent& event) {
   if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
     return false;
   if (first.isPrint() || first.category() == QChar::Other_PrivateUse) return true;
-  return first.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate();
+  return SplitsPair(typed, 1);
 }
 
 }  // namespace pondrel

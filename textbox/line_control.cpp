@@ -80,12 +80,11 @@ void LineControl::Delete() {
   Erase(cursor_, NextCharacter(cursor_), EditHistory::Kind::Delete);
 }
 
-// One code point back, so that a combining mark goes alone, as in a line edit.
+// One code point back, so that a combining mark goes alone, as in a line edit;
+// Erase brings the start off the second half of a pair.
 void LineControl::Backspace() {
   if (HasSelection()) return RemoveSelected();
-  qsizetype to = cursor_ > 0 ? cursor_ - 1 : 0;
-  if (to > 0 && text_.at(to).isLowSurrogate() && text_.at(to - 1).isHighSurrogate()) --to;
-  Erase(to, cursor_, EditHistory::Kind::Remove);
+  Erase(std::max<qsizetype>(cursor_ - 1, 0), cursor_, EditHistory::Kind::Remove);
 }
 
 void LineControl::Erase(qsizetype from, qsizetype to, EditHistory::Kind kind) {
@@ -319,7 +318,7 @@ qsizetype LineControl::SurroundingStart() const {
 }
 qsizetype LineControl::SurroundingEnd() const {
   qsizetype end = std::min(Length(), cursor_ + SurroundingReach);
-  if (end < Length() && text_.at(end).isLowSurrogate()) ++end;
+  if (SplitsPair(text_, end)) ++end;
   return end;
 }
 

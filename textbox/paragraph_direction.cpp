@@ -12,9 +12,9 @@ namespace {
 // surrogate pair reads as a replacement character, which is neutral.
 std::pair<char32_t, qsizetype> CodePointAt(const QString& text, qsizetype i) {
   const QChar c = text.at(i);
-  if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-    return {QChar::surrogateToUcs4(c, text.at(i + 1)), i + 2};
-  return {c.isSurrogate() ? char32_t{QChar::ReplacementCharacter} : char32_t{c.unicode()}, i + 1};
+  const qsizetype end = CodePointEnd(text, i);
+  if (end == i + 2) return {QChar::surrogateToUcs4(c, text.at(i + 1)), end};
+  return {c.isSurrogate() ? char32_t{QChar::ReplacementCharacter} : char32_t{c.unicode()}, end};
 }
 
 }  // namespace

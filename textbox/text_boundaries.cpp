@@ -30,12 +30,6 @@ bool HasOwnClusterRules(char32_t c) {
          (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
 }
 
-qsizetype CodePointEnd(const QString& text, qsizetype index) {
-  const bool pair = index + 1 < text.size() && text.at(index).isHighSurrogate() &&
-                    text.at(index + 1).isLowSurrogate();
-  return index + (pair ? 2 : 1);
-}
-
 char32_t CodePointAt(const QString& text, qsizetype index) {
   if (CodePointEnd(text, index) == index + 2)
     return QChar::surrogateToUcs4(text.at(index), text.at(index + 1));
@@ -76,11 +70,6 @@ qsizetype SafeStart(const QString& text, qsizetype position) {
   return farthest;
 }
 
-bool SplitsPair(QStringView text, qsizetype index) {
-  return index > 0 && index < text.size() && text[index].isLowSurrogate() &&
-         text[index - 1].isHighSurrogate();
-}
-
 // Qt's rules of a script's own may put a boundary inside a surrogate pair;
 // a cursor never stops there.
 qsizetype NextInWindow(QTextBoundaryFinder& finder, QStringView window) {
@@ -106,11 +95,17 @@ QString Displayed(QStringView part) {
   return shown;
 }
 
+bool SplitsPair(QStringView text, qsizetype index) {
+  return index > 0 && index < text.size() && text[index].isLowSurrogate() &&
+         text[index - 1].isHighSurrogate();
+}
+
 qsizetype CodePointStart(const QString& text, qsizetype index) {
-  if (index > 0 && index < text.size() && text.at(index).isLowSurrogate() &&
-      text.at(index - 1).isHighSurrogate())
-    return index - 1;
-  return index;
+  return SplitsPair(text, index) ? index - 1 : index;
+}
+
+qsizetype CodePointEnd(QStringView text, qsizetype index) {
+  return SplitsPair(text, index + 1) ? index + 2 : index + 1;
 }
 
 // Boundaries before the window's end do not depend on what follows it; the

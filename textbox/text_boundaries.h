@@ -9,10 +9,17 @@ namespace pondrel {
 // line breaks as blanks, so that no font draws boxes for them.
 QString Displayed(QStringView part);
 
+// Whether `index` falls between the two halves of a surrogate pair: the one
+// test of it, which every check below and every caller goes through.
+bool SplitsPair(QStringView text, qsizetype index);
+
 // The one check every position the box computes passes through: `index`,
 // or the index before it when it falls between the two halves of a
 // surrogate pair, so that no cursor, edit or slice edge splits a character.
 qsizetype CodePointStart(const QString& text, qsizetype index);
+// The index after the code point that starts at `index`, inside the text:
+// past both halves of a pair, past one unit otherwise (a lone half included).
+qsizetype CodePointEnd(QStringView text, qsizetype index);
 
 // The grapheme cluster boundaries a line edit's cursor steps over, of the
 // text as a line edit lays it out (control characters shown as spaces, so

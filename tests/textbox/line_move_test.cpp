@@ -81,6 +81,8 @@ class LineMoveTest : public QObject {
   void shouldMoveOverWordsOfAnyLength();
   void shouldStepByCharactersAsOverTheWholeText();
   void shouldStepOntoCodePointsNextToScriptsOfTheirOwnRules();
+  void shouldFindTheCodePointAroundAnIndex_data();
+  void shouldFindTheCodePointAroundAnIndex();
   void shouldBringEveryPositionToACharacterStart_data();
   void shouldBringEveryPositionToACharacterStart();
   void shouldKeepCharactersWholeOnAWalk_data();
@@ -246,6 +248,39 @@ void LineMoveTest::shouldStepOntoCodePointsNextToScriptsOfTheirOwnRules() {
   }
 }
 
+void LineMoveTest::shouldFindTheCodePointAroundAnIndex_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("index");
+  QTest::addColumn<bool>("splits");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("end");
+  const QChar high(0xD83D);
+  const QChar low(0xDC4D);
+  // "a", a pair at 1 and 2, "b".
+  const QString text = "a" + Emoji + "b";
+  QTest::newRow("before a letter") << text << 0 << false << 0 << 1;
+  QTest::newRow("before a pair") << text << 1 << false << 1 << 3;
+  QTest::newRow("inside a pair") << text << 2 << true << 1 << 3;
+  QTest::newRow("after a pair") << text << 3 << false << 3 << 4;
+  QTest::newRow("a pair at the start") << Emoji << 0 << false << 0 << 2;
+  QTest::newRow("inside a pair at the start") << Emoji << 1 << true << 0 << 2;
+  QTest::newRow("a lone high half") << QString(high) + "b" << 0 << false << 0 << 1;
+  QTest::newRow("after a lone high half") << QString(high) + "b" << 1 << false << 1 << 2;
+  QTest::newRow("a lone low half") << "a" + QString(low) << 1 << false << 1 << 2;
+  QTest::newRow("halves in the wrong order") << QString(low) + high << 1 << false << 1 << 2;
+  QTest::newRow("a high half at the end") << "a" + QString(high) << 1 << false << 1 << 2;
+}
+
+// The one test of a split pair, and the code point edges built on it.
+void LineMoveTest::shouldFindTheCodePointAroundAnIndex() {
+  QFETCH(QString, text);
+  QFETCH(int, index);
+  QTEST(SplitsPair(text, index), "splits");
+  QTEST(int(CodePointStart(text, index)), "start");
+  QFETCH(int, start);
+  QTEST(int(CodePointEnd(text, start)), "end");
+}
+
 void LineMoveTest::shouldBringEveryPositionToACharacterStart_data() {
   QTest::addColumn<QString>("how");
   QTest::addColumn<int>("position");
@@ -374,6 +409,9 @@ void LineMoveTest::shouldShowInputMethodsOnlyNearTheCursor_data() {
       << QString(975, u'7') + Emoji + digits << 2000 << 975 << 3024;
   QTest::newRow("a pair at the end of the reach")
       << QString(1999, u'7') + Emoji + digits << 976 << 0 << 2001;
+  // A lone half is a character of its own: no pair is cut at it.
+  QTest::newRow("a lone low half at the end of the reach")
+      << QString(2000, u'7') + QChar(0xDC4D) + digits << 976 << 0 << 2000;
 }
 
 // 1,024 units on either side, widened so that no surrogate pair is cut.
