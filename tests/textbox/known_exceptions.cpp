@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "paragraph_direction.h"
+#include "text_boundaries.h"
 #include "text_view.h"
 
 namespace pondrel::test {
@@ -17,19 +18,14 @@ namespace {
 //   moved; on the named undo cases and every random script so far the box's
 //   merging gives the same undo steps, so a difference in undo is a fault.
 
-bool Splits(const QString& text, int position) {
-  return position > 0 && position < text.size() && text.at(position).isLowSurrogate() &&
-         text.at(position - 1).isHighSurrogate();
-}
-
 bool SplitsAPair(const Script& script, const Difference& difference) {
   const Step::Kind kind = script.at(difference.step).kind;
   if (kind != Step::Kind::SetCursor && kind != Step::Kind::SetSelection) return false;
   const EditorState& line = difference.line;
   const int end = line.selectionStart + line.selectionLength;
-  return Splits(line.text, line.cursor) ||
+  return SplitsPair(line.text, line.cursor) ||
          (line.selectionStart >= 0 &&
-          (Splits(line.text, line.selectionStart) || Splits(line.text, end)));
+          (SplitsPair(line.text, line.selectionStart) || SplitsPair(line.text, end)));
 }
 
 // Whether the script has a composition shown when its step `step` comes.
