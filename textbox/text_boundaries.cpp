@@ -5,9 +5,7 @@
 namespace pondrel {
 namespace {
 
-// Context on the far side of the position, so that the finder sees what
-// stands around it; and how far to look before giving up.
-constexpr qsizetype Context = 64;
+// How far to look before giving up.
 constexpr qsizetype FirstReach = 256;
 constexpr qsizetype FarthestReach = qsizetype{1} << 16;
 // How far back a grapheme step looks for a point where it may start.
@@ -130,7 +128,7 @@ qsizetype PreviousGraphemeBoundary(const QString& text, qsizetype position) {
   if (position <= 0) return 0;
   position = std::min(position, text.size());
   const qsizetype from = SafeStart(text, position - 1);
-  const qsizetype to = CodePointStart(text, std::min(text.size(), position + Context));
+  const qsizetype to = CodePointStart(text, std::min(text.size(), position + BoundaryContext));
   const QString window = Displayed(QStringView(text).sliced(from, to - from));
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
   finder.setPosition(position - from);
@@ -141,7 +139,7 @@ qsizetype NextBoundary(const QString& text, qsizetype position,
                        QTextBoundaryFinder::BoundaryType type,
                        QTextBoundaryFinder::BoundaryReasons reasons) {
   if (position >= text.size()) return text.size();
-  const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, position - Context));
+  const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, position - BoundaryContext));
   for (qsizetype reach = FirstReach;; reach *= 4) {
     const qsizetype to = CodePointStart(text, std::min(text.size(), position + reach));
     QTextBoundaryFinder finder(type, QStringView(text).sliced(from, to - from));
@@ -158,7 +156,7 @@ qsizetype PreviousBoundary(const QString& text, qsizetype position,
                            QTextBoundaryFinder::BoundaryType type,
                            QTextBoundaryFinder::BoundaryReasons reasons) {
   if (position <= 0) return 0;
-  const qsizetype to = CodePointStart(text, std::min(text.size(), position + Context));
+  const qsizetype to = CodePointStart(text, std::min(text.size(), position + BoundaryContext));
   for (qsizetype reach = FirstReach;; reach *= 4) {
     const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, position - reach));
     QTextBoundaryFinder finder(type, QStringView(text).sliced(from, to - from));

@@ -41,6 +41,10 @@ qsizetype PreviousGraphemeBoundary(const QString& text, qsizetype position);
 // in a text of any length, in a window around the position that grows only
 // until a boundary is in it, never over the whole text.
 
+// The units the finder is given on the far side of the position, so that it
+// sees what stands around it.
+inline constexpr qsizetype BoundaryContext = 64;
+
 // The first boundary after `position` with one of `reasons` (any boundary
 // when empty); the end of the reach, on a code point start, when there is
 // none within it.

@@ -172,9 +172,11 @@ class TextBoxAccessible : public QAccessibleWidget,
     return {PreviousBoundary(text, end, finder, edges), end};
   }
 
-  // Whether the text's end is an item's edge, told from its last characters.
+  // Whether the text's end is an item's edge, told from the context a
+  // boundary is found in.
   static bool EndsAnItem(const QString& text, QTextBoundaryFinder::BoundaryType type) {
-    const qsizetype from = CodePointStart(text, std::max<qsizetype>(0, text.size() - 64));
+    const qsizetype from =
+        CodePointStart(text, std::max<qsizetype>(0, text.size() - BoundaryContext));
     QTextBoundaryFinder finder(type, QStringView(text).sliced(from));
     finder.toEnd();
     return finder.boundaryReasons() &
