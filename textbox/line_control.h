@@ -53,7 +53,6 @@ class LineControl : public QObject {
   qsizetype HistorySize() const { return history_.Size(); }
   qsizetype HistorySteps() const { return history_.Steps(); }
   void SetHistoryBudget(qsizetype characters) { history_.SetBudget(characters); }
-  qsizetype LengthLimit() const { return lengthLimit_; }
   // Lowers the limit below MaxLength, as a test does to reach it; it is never raised past
   // MaxLength.
   void SetLengthLimit(qsizetype limit) {

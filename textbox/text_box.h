@@ -35,12 +35,10 @@ class TextBox : public QWidget {
   int selectionLength() const;  // 0 without a selection
   void setSelection(int start, int length) { line_.SetSelection(start, length); }
   void deselect() { line_.Deselect(); }
-  void del() { line_.Delete(); }
   bool isUndoAvailable() const { return line_.CanUndo(); }
   bool isRedoAvailable() const { return line_.CanRedo(); }
-  // The longest text the box takes, LineControl::MaxLength unless lowered; a
+  // Lowers the longest text the box takes below LineControl::MaxLength; a
   // change past it is refused whole and told by `refused`.
-  qsizetype lengthLimit() const { return line_.LengthLimit(); }
   void setLengthLimit(qsizetype limit) { line_.SetLengthLimit(limit); }
 
   // Why an operation that ran out of memory was not done.
