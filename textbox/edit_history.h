@@ -77,6 +77,7 @@ class EditHistory {
   template <typename Replace>
   std::optional<Place> Redo(Place now, Replace replace);
 
+  // For tests, through LineControl, which the program never calls:
   // The characters the steps hold, each step counted with its EntryCost.
   qsizetype Size() const { return size_; }
   qsizetype Steps() const { return qsizetype(entries_.size()); }

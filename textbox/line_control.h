@@ -49,15 +49,6 @@ class LineControl : public QObject {
   bool CanRedo() const { return history_.CanRedo(); }
   // The paragraph's direction, read from the text (ParagraphDirection).
   Qt::LayoutDirection Direction() const { return direction_.Get(); }
-  // The characters the undo history holds, with what its steps cost beside them.
-  qsizetype HistorySize() const { return history_.Size(); }
-  qsizetype HistorySteps() const { return history_.Steps(); }
-  void SetHistoryBudget(qsizetype characters) { history_.SetBudget(characters); }
-  // Lowers the limit below MaxLength, as a test does to reach it; it is never raised past
-  // MaxLength.
-  void SetLengthLimit(qsizetype limit) {
-    lengthLimit_ = std::clamp<qsizetype>(limit, 0, MaxLength);
-  }
 
   // Replaces the text and forgets the history; the cursor goes to the end.
   // A text past the length limit is refused, and the line keeps its own.
@@ -161,6 +152,17 @@ class LineControl : public QObject {
   // What an input method sees of the text: a reach around the cursor, never all of a long one.
   qsizetype SurroundingStart() const;
   qsizetype SurroundingEnd() const;
+
+  // For tests, which the program never calls, so that they reach the limits
+  // with short texts:
+  // The characters the undo history holds, with what its steps cost beside them.
+  qsizetype HistorySize() const { return history_.Size(); }
+  qsizetype HistorySteps() const { return history_.Steps(); }
+  void SetHistoryBudget(qsizetype characters) { history_.SetBudget(characters); }
+  // The length limit lowered below MaxLength; it is never raised past it.
+  void SetLengthLimit(qsizetype limit) {
+    lengthLimit_ = std::clamp<qsizetype>(limit, 0, MaxLength);
+  }
 
  signals:
   // The text changed: `removed` at `position` became `inserted`, and the cursor

@@ -37,9 +37,6 @@ class TextBox : public QWidget {
   void deselect() { line_.Deselect(); }
   bool isUndoAvailable() const { return line_.CanUndo(); }
   bool isRedoAvailable() const { return line_.CanRedo(); }
-  // Lowers the longest text the box takes below LineControl::MaxLength; a
-  // change past it is refused whole and told by `refused`.
-  void setLengthLimit(qsizetype limit) { line_.SetLengthLimit(limit); }
 
   // Why an operation that ran out of memory was not done.
   static QString OutOfMemory() { return LineControl::OutOfMemory(); }
@@ -48,8 +45,6 @@ class TextBox : public QWidget {
   QMenu* createStandardContextMenu();
   // Where the cursor is drawn, in the box's coordinates.
   QRect cursorRect() const { return view_.CursorRect(); }
-  // The first character in view.
-  int firstVisible() const { return int(view_.FirstVisible()); }
   // The cursor position nearest to `point`, in the box's coordinates.
   int cursorPositionAt(const QPoint& point) const { return int(view_.IndexAt(point)); }
   // The cell of the character at `offset` when it is in view, else a null rectangle.
@@ -58,6 +53,14 @@ class TextBox : public QWidget {
   QSize sizeHint() const override { return view_.SizeHint(); }
   QSize minimumSizeHint() const override { return view_.MinimumSizeHint(); }
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+  // For tests, which the program never calls:
+  // The longest text the box takes lowered below LineControl::MaxLength, so
+  // that a test reaches it with a short text; a change past it is refused
+  // whole and told by `refused`.
+  void setLengthLimit(qsizetype limit) { line_.SetLengthLimit(limit); }
+  // The first character in view.
+  int firstVisible() const { return int(view_.FirstVisible()); }
 
  public slots:
   // Replaces the text and forgets the undo history; the cursor goes to the end.
