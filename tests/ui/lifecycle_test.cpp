@@ -200,7 +200,7 @@ void LifecycleTest::shouldEndEverything() {
   QVERIFY(OpenAllThree(conversion));
   FormWindow* window = OpenForm(on);
   QVERIFY(window);
-  QSignalSpy ended(shell_.get(), &Shell::ProgramEnded);
+  QSignalSpy ended(shell_.get(), &Shell::programEnded);
   Perform(window, gesture, control);
   QTRY_COMPARE(ended.count(), 1);
   QVERIFY(AllClosed());
@@ -222,7 +222,7 @@ void LifecycleTest::shouldCloseOnlyItself() {
   QFETCH(Gesture, gesture);
   QFETCH(QString, control);
   QVERIFY(OpenAllThree(Form1));
-  QSignalSpy ended(shell_.get(), &Shell::ProgramEnded);
+  QSignalSpy ended(shell_.get(), &Shell::programEnded);
   Perform(shell_->Window(form), gesture, control);
   QCOMPARE(shell_->Window(form), nullptr);
   QCOMPARE(VisibleWindows(), 2);
@@ -232,7 +232,7 @@ void LifecycleTest::shouldCloseOnlyItself() {
 // Nothing can open a conversion window again, but Help still opens About.
 void LifecycleTest::shouldGoOnWithHelpAfterTitleBarClose() {
   QVERIFY(OpenForm(Form1) && OpenForm(Form4));
-  QSignalSpy ended(shell_.get(), &Shell::ProgramEnded);
+  QSignalSpy ended(shell_.get(), &Shell::programEnded);
   shell_->Window(Form1)->close();
   QCOMPARE(shell_->Window(Form1), nullptr);
   Action(shell_->Window(Form4), "About")->trigger();
@@ -256,7 +256,7 @@ void LifecycleTest::shouldExitWithSuccessStatus() {
   QFETCH(Gesture, gesture);
   QFETCH(QString, control);
   QVERIFY(OpenForm(Form1) && OpenForm(Form4));
-  connect(shell_.get(), &Shell::ProgramEnded, qApp, &QCoreApplication::quit);
+  connect(shell_.get(), &Shell::programEnded, qApp, &QCoreApplication::quit);
   const FormId on = control == QLatin1String("Label1") ? Form4 : Form1;
   bool ranOn = false;
   QTimer::singleShot(0, shell_.get(), [&] {

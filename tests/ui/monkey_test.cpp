@@ -48,7 +48,7 @@ class Monkey {
   quint32 sequence_;
   std::unique_ptr<Shell>& shell_;
   WindowModel model_;
-  int ended_ = 0;                // ProgramEnded signals from the current shell
+  int ended_ = 0;                // programEnded signals from the current shell
   const Plan* plan_ = nullptr;   // the event being sent
   QPointer<FormWindow> source_;  // the window it acts on
   QString fault_;                // found while the event was being sent
@@ -92,7 +92,7 @@ QString Monkey::StartProgram() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   shell_ = std::make_unique<Shell>(Logo());
   ended_ = 0;
-  QObject::connect(shell_.get(), &Shell::ProgramEnded, shell_.get(), [this] { ++ended_; });
+  QObject::connect(shell_.get(), &Shell::programEnded, shell_.get(), [this] { ++ended_; });
   model_ = {};
   model_.Start();
   ++starts;

@@ -22,7 +22,7 @@ void Shell::ShowForm(FormId id) {
     FormWindow* window = WindowOf(id).create(*this, *WindowOf(id).layout);
     // The slot empties the moment the window closes, by any means, so that a
     // ShowForm right after builds the window anew.
-    connect(window, &FormWindow::Closing, this, [this, id, window] {
+    connect(window, &FormWindow::closing, this, [this, id, window] {
       if (Slot(id) == window) Slot(id) = nullptr;
     });
     slot = window;
@@ -36,7 +36,7 @@ void Shell::UnloadForm(FormId id) {
 
 void Shell::EndProgram() {
   CloseAll();
-  emit ProgramEnded();
+  emit programEnded();
 }
 
 FormWindow* Shell::Window(FormId id) const { return windows_[IndexOf(id)]; }

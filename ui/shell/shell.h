@@ -46,7 +46,7 @@ class Shell : public QObject, public WindowHost {
 
  signals:
   // The program is over; the process should end with a success status.
-  void ProgramEnded();
+  void programEnded();
 
  private:
   void CloseAll();

@@ -7,7 +7,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   pondrel::InstallProcessState();
   pondrel::Shell shell(pondrel::Logo());
-  QObject::connect(&shell, &pondrel::Shell::ProgramEnded, &app, &QCoreApplication::quit);
+  QObject::connect(&shell, &pondrel::Shell::programEnded, &app, &QCoreApplication::quit);
   shell.Start();
   return app.exec();
 }

@@ -253,7 +253,7 @@ void FormBuilder::Bind(QWidget* control, const ControlRow& row, const Conversion
   if (auto* button = qobject_cast<QAbstractButton*>(control))
     QObject::connect(button, &QAbstractButton::clicked, &window_, handler);
   else if (auto* label = qobject_cast<ClickLabel*>(control))
-    QObject::connect(label, &ClickLabel::Clicked, &window_, handler);
+    QObject::connect(label, &ClickLabel::clicked, &window_, handler);
 }
 
 }  // namespace pondrel

@@ -29,7 +29,7 @@ void InstallClickLabelAccessibility() { QAccessible::installFactory(&MakeAccessi
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
-void ClickLabel::Click() { emit Clicked(); }
+void ClickLabel::Click() { emit clicked(); }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;

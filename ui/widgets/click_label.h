@@ -16,7 +16,7 @@ class ClickLabel : public QLabel {
   void Click();
 
  signals:
-  void Clicked();
+  void clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

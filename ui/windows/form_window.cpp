@@ -228,7 +228,7 @@ void FormWindow::LeaveMenus() {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-  emit Closing();
+  emit closing();
   QMainWindow::closeEvent(event);
 }
 

@@ -53,7 +53,7 @@ class FormWindow : public QMainWindow, public ClickTarget {
 
  signals:
   // Sent whenever the window closes, by the shell or through its title bar.
-  void Closing();
+  void closing();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
