@@ -39,7 +39,7 @@ class TextBox : public QWidget {
   bool isRedoAvailable() const { return line_.CanRedo(); }
 
   // Why an operation that ran out of memory was not done.
-  static QString OutOfMemory() { return LineControl::OutOfMemory(); }
+  static QString outOfMemory() { return LineControl::OutOfMemory(); }
 
   // The entries of the context menu, enabled as a line edit enables them.
   QMenu* createStandardContextMenu();

@@ -124,7 +124,7 @@ void FormWindow::Convert(const Conversion& entry) {
     if (const auto result = ApplyConversion(value, entry))
       WriteBox(QString::fromStdString(*result));
   } catch (const std::bad_alloc&) {
-    TellRefusal(TextBox::OutOfMemory());
+    TellRefusal(TextBox::outOfMemory());
   }
 }
 
