@@ -77,10 +77,10 @@ std::string_view WithoutBlanks(std::u16string_view text, std::string& storage) {
 // Moves past the decimal digits at `p`; counts them and the zeros before the
 // first nonzero digit of the number.
 const char* SkipDigits(const char* p, const char* end, std::int64_t& count,
-                       std::int64_t& leading_zeros, bool& nonzero_seen) {
+                       std::int64_t& leadingZeros, bool& nonzeroSeen) {
   for (; p != end && IsDigit(*p); ++p, ++count) {
-    nonzero_seen = nonzero_seen || *p != '0';
-    if (!nonzero_seen) ++leading_zeros;
+    nonzeroSeen = nonzeroSeen || *p != '0';
+    if (!nonzeroSeen) ++leadingZeros;
   }
   return p;
 }
@@ -102,24 +102,24 @@ std::optional<double> ReadDecimal(std::string_view text) {
   const char* const begin = p;
   if (negative) ++p;
 
-  std::int64_t int_digits = 0, frac_digits = 0, leading_zeros = 0;
-  bool nonzero_seen = false;
-  p = SkipDigits(p, end, int_digits, leading_zeros, nonzero_seen);
-  if (p != end && *p == '.') p = SkipDigits(p + 1, end, frac_digits, leading_zeros, nonzero_seen);
-  if (int_digits + frac_digits == 0) return 0.0;
+  std::int64_t intDigits = 0, fracDigits = 0, leadingZeros = 0;
+  bool nonzeroSeen = false;
+  p = SkipDigits(p, end, intDigits, leadingZeros, nonzeroSeen);
+  if (p != end && *p == '.') p = SkipDigits(p + 1, end, fracDigits, leadingZeros, nonzeroSeen);
+  if (intDigits + fracDigits == 0) return 0.0;
   // The power of ten of the first nonzero digit tells overflow from underflow.
-  std::int64_t magnitude = int_digits - leading_zeros - 1;
+  std::int64_t magnitude = intDigits - leadingZeros - 1;
 
   // The exponent belongs to the form only when a digit follows the letter.
   if (p != end && Upper(*p) == 'E') {
     const char* q = p + 1;
-    const bool exponent_negative = q != end && *q == '-';
+    const bool exponentNegative = q != end && *q == '-';
     if (q != end && (*q == '+' || *q == '-')) ++q;
-    const char* digits_end = std::find_if_not(q, end, IsDigit);
-    if (digits_end != q) {
-      const std::int64_t exponent = ExponentValue(q, digits_end);
-      magnitude += exponent_negative ? -exponent : exponent;
-      p = digits_end;
+    const char* digitsEnd = std::find_if_not(q, end, IsDigit);
+    if (digitsEnd != q) {
+      const std::int64_t exponent = ExponentValue(q, digitsEnd);
+      magnitude += exponentNegative ? -exponent : exponent;
+      p = digitsEnd;
     }
   }
 
@@ -166,8 +166,8 @@ std::optional<double> ReadRadix(std::string_view text, int radix) {
   const std::string_view digits(first, last);
   if (digits.empty()) return 0.0;
 
-  const std::size_t bits_per_digit = radix == 16 ? 4 : 3;
-  const auto bits = (digits.size() - 1) * bits_per_digit +
+  const std::size_t bitsPerDigit = radix == 16 ? 4 : 3;
+  const auto bits = (digits.size() - 1) * bitsPerDigit +
                     static_cast<std::size_t>(std::bit_width(DigitValue(digits.front())));
   if (bits <= 64) {
     std::uint64_t value = 0;
