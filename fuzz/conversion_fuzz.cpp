@@ -110,10 +110,10 @@ void CheckConversions(std::string_view text, std::optional<double> value) {
 // length; done for one input in 128 so that the rate of runs stays high.
 void CheckLongRead(std::string_view text) {
   if (text.empty() || std::hash<std::string_view>{}(text) % 128 != 0) return;
-  std::string long_text;
-  long_text.reserve(LongText + text.size());
-  while (long_text.size() < LongText) long_text += text;
-  CheckedRead(long_text);
+  std::string copies;
+  copies.reserve(LongText + text.size());
+  while (copies.size() < LongText) copies += text;
+  CheckedRead(copies);
 }
 
 }  // namespace

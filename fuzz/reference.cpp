@@ -59,8 +59,8 @@ std::optional<Decimal> ParseWritten(std::string_view text) {
   }
   if (whole.empty() || (whole.size() > 1 && whole.front() == '0')) return std::nullopt;
 
-  const bool exponent_form = Take(text, 'E');
-  if (exponent_form) {
+  const bool exponentForm = Take(text, 'E');
+  if (exponentForm) {
     const std::optional<int> exponent = TakeExponent(text);
     if (whole.size() != 1 || whole == "0" || !exponent) return std::nullopt;
     d.exponent = *exponent;
@@ -76,7 +76,7 @@ std::optional<Decimal> ParseWritten(std::string_view text) {
     StripTrailingZeros(d.digits);  // the zeros of "5280" are not significant
   }
   if (!text.empty() || d.digits.size() > SignificantDigits) return std::nullopt;
-  if (exponent_form == IsPlainExponent(d.exponent)) return std::nullopt;
+  if (exponentForm == IsPlainExponent(d.exponent)) return std::nullopt;
   return d;
 }
 

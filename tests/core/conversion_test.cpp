@@ -103,11 +103,11 @@ TEST(Overflow, ALargeResultGivesNoText) {
 }
 
 TEST(Catalogue, FindsByWindowAndButton) {
-  const Conversion* mi_to_km = FindConversion(Form5, "Command9");
-  ASSERT_NE(mi_to_km, nullptr);
-  EXPECT_EQ(mi_to_km->caption, "mi to km");
-  EXPECT_EQ(mi_to_km->op, Operation::Multiply);
-  EXPECT_EQ(mi_to_km->factor, 1.609);
+  const Conversion* miToKm = FindConversion(Form5, "Command9");
+  ASSERT_NE(miToKm, nullptr);
+  EXPECT_EQ(miToKm->caption, "mi to km");
+  EXPECT_EQ(miToKm->op, Operation::Multiply);
+  EXPECT_EQ(miToKm->factor, 1.609);
   // The same button name means another conversion on another window.
   EXPECT_EQ(FindConversion(Form1, "Command9"), nullptr);  // the mass window's Exit
   EXPECT_EQ(FindConversion(Form2, "Command1")->caption, "pt to l");

@@ -308,11 +308,11 @@ TEST(Oracle, RoundsToFifteenDigitsLikeTheCLibrary) {
   }
   // Values whose shortest form ends in a 16th digit 5: ties that only the
   // binary value settles.
-  std::uniform_int_distribution<std::int64_t> fifteen_digits(100000000000000, 999999999999999);
+  std::uniform_int_distribution<std::int64_t> fifteenDigits(100000000000000, 999999999999999);
   int ties = 0;
   for (int i = 0; i < 20000; ++i) {
     const std::string tie =
-        std::to_string(fifteen_digits(random)) + "5e" + std::to_string(i % 600 - 300);
+        std::to_string(fifteenDigits(random)) + "5e" + std::to_string(i % 600 - 300);
     const double value = std::strtod(tie.c_str(), nullptr);
     std::array<char, 40> shortest;
     *std::to_chars(shortest.data(), shortest.data() + shortest.size() - 1, value,

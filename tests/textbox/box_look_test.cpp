@@ -151,18 +151,18 @@ void BoxLookTest::shouldAnswerTheAccessibleTextInterface() {
 // view have a place on screen.
 void BoxLookTest::shouldAnswerTheAccessibleTextInterfaceOfAMegabyte() {
   TextBox* box = bare_->FocusedBox();
-  const QString long_text = Megabyte();
-  box->setText(long_text);
+  const QString megabyte = Megabyte();
+  box->setText(megabyte);
   QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
-  QCOMPARE(text->characterCount(), long_text.size());
-  const int middle = int(long_text.indexOf(QStringLiteral(" 99999 ")));
+  QCOMPARE(text->characterCount(), megabyte.size());
+  const int middle = int(megabyte.indexOf(QStringLiteral(" 99999 ")));
   QVERIFY(middle > 0);
   int start = -1, end = -1;
   QCOMPARE(text->textAtOffset(middle + 3, QAccessible::WordBoundary, &start, &end),
            QStringLiteral("99999"));
   QCOMPARE(std::pair(start, end), std::pair(middle + 1, middle + 6));
-  QCOMPARE(text->text(int(long_text.size()) - 2, int(long_text.size())), QStringLiteral(" #"));
-  QVERIFY(!text->characterRect(int(long_text.size()) - 1).isEmpty());
+  QCOMPARE(text->text(int(megabyte.size()) - 2, int(megabyte.size())), QStringLiteral(" #"));
+  QVERIFY(!text->characterRect(int(megabyte.size()) - 1).isEmpty());
   QVERIFY(text->characterRect(0).isEmpty());
 }
 
