@@ -26,7 +26,7 @@ void Add(QMenu* menu, const Entry& entry, LineControl& line) {
     return;
   }
   const QString shortcut = QKeySequence(entry.key).toString(QKeySequence::NativeText);
-  // Translated in the context the box's captions always had.
+  // Translated in the box's own context, where its translations are kept.
   const QString caption = QCoreApplication::translate("pondrel::TextBox", entry.caption);
   QAction* action = menu->addAction(caption + (shortcut.isEmpty() ? QString() : u'\t' + shortcut));
   action->setObjectName(QLatin1String(entry.name));

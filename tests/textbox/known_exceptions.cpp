@@ -10,13 +10,13 @@
 namespace pondrel::test {
 namespace {
 
-// Two were expected and are not needed at the box's level:
+// Two differences one might expect need no exception at the box's level:
 // - The caret at 0 after the program writes a result is the conversion
 //   window's doing (it calls setCursorPosition), not the box's.
 // - Merged typing in undo: a line edit also takes back consecutive typing,
 //   Backspaces and Deletes in one undo, parting them where the cursor is
-//   moved; on the named undo cases and every random script so far the box's
-//   merging gives the same undo steps, so a difference in undo is a fault.
+//   moved; on the named undo cases and the random scripts the box's merging
+//   gives the same undo steps, so a difference in undo is a fault.
 
 bool SplitsAPair(const Script& script, const Difference& difference) {
   const Step::Kind kind = script.at(difference.step).kind;
