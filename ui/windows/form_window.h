@@ -24,8 +24,6 @@ class FormWindow : public QMainWindow, public ClickTarget {
  public:
   FormWindow(WindowHost& host, const WindowLayout& layout);
 
-  FormId Id() const { return id_; }
-
   // The palettes that Qt keeps for this class (white) and the menu bar (the
   // theme's). Qt drops class palettes when the application's palette changes,
   // as with a new desktop theme; each window that opens calls this, which
@@ -50,6 +48,9 @@ class FormWindow : public QMainWindow, public ClickTarget {
   // the caret at the start, so that the start of the text is in view. A
   // screen reader is told the new text, wherever the focus is.
   void WriteBox(const QString& text);
+
+  // For tests, which the program never calls: the window's entry in FormId.
+  FormId Id() const { return id_; }
 
  signals:
   // Sent whenever the window closes, by the shell or through its title bar.
