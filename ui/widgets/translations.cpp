@@ -23,46 +23,63 @@ bool LoadQt(QTranslator& translator, const QLocale& locale) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-// Ours has none for English, where Qt's search would go on to the next
-// language: the first language that is English or has a catalogue wins.
-bool LoadOwn(QTranslator& translator, const QLocale& locale) {
-  for (QString language : locale.uiLanguages()) {
-    if (IsEnglish(language)) return false;
-    // "de-AT" finds pondrel_de_AT.qm, else pondrel_de.qm.
-    language.replace(QLatin1Char('-'), QLatin1Char('_'));
-    if (translator.load(QStringLiteral("pondrel_") + language, QStringLiteral(":/i18n")))
-      return true;
-  }
-  return false;
-}
+// The program's translator, with the language that its words are in.
+class OwnTranslator : public QTranslator {
+  Q_OBJECT
+
+ public:
+  using QTranslator::QTranslator;
+
+  QLocale words{QLocale::English, QLocale::UnitedStates};
+};
 
 QTranslator* Installed(const QString& name) {
   return qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
 }
 
+// Ours has none for English, where Qt's search would go on to the next
+// language: the first language that is English or has a catalogue wins, and
+// the words' locale is that language as the user writes it ("de-AT").
+bool LoadOwn(OwnTranslator& translator, const QLocale& locale) {
+  for (QString language : locale.uiLanguages()) {
+    if (IsEnglish(language)) {
+      translator.words = QLocale(language);
+      return false;
+    }
+    // "de-Latn-AT" finds pondrel_de_Latn_AT.qm, else pondrel_de_Latn.qm, else pondrel_de.qm.
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (translator.load(QStringLiteral("pondrel_") + language, QStringLiteral(":/i18n"))) {
+      translator.words = QLocale(language);
+      return true;
+    }
+  }
+  return false;
+}
+
 // Held by the application object, which takes a translator out of its list
-// when it is deleted.
+// when it is deleted. One that found no catalogue stays uninstalled, to say
+// which English the words are in.
+template <typename Translator>
 void Install(const QString& name, const QLocale& locale,
-             bool (*load)(QTranslator&, const QLocale&)) {
+             bool (*load)(Translator&, const QLocale&)) {
   delete Installed(name);
-  auto* translator = new QTranslator(qApp);
+  auto* translator = new Translator(qApp);
   translator->setObjectName(name);
-  if (load(*translator, locale))
-    QCoreApplication::installTranslator(translator);
-  else
-    delete translator;
+  if (load(*translator, locale)) QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace
 
 void InstallTranslations(const QLocale& locale) {
-  Install(QtName, locale, &LoadQt);
-  Install(OwnName, locale, &LoadOwn);
+  Install<QTranslator>(QtName, locale, &LoadQt);
+  Install<OwnTranslator>(OwnName, locale, &LoadOwn);
 }
 
 QLocale WordsLocale() {
-  if (const QTranslator* own = Installed(OwnName)) return QLocale(own->language());
+  if (const auto* own = qobject_cast<const OwnTranslator*>(Installed(OwnName))) return own->words;
   return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 }  // namespace pondrel
+
+#include "translations.moc"
