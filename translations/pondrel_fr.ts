@@ -47,12 +47,12 @@
     <message>
         <source>The box holds at most %1 characters, so the text stays as it was.</source>
         <extracomment>A refused edit; %1 is the box&apos;s length limit, as &quot;2,147,483,647&quot;.</extracomment>
-        <translation>La zone contient au plus %1 caractères, le texte reste donc tel qu’il était.</translation>
+        <translation>La zone contient au plus %1&#xa0;caractères, le texte reste donc tel qu’il était.</translation>
     </message>
     <message>
         <source>Not enough memory for that; the text is as it was.</source>
         <extracomment>A refused edit or conversion.</extracomment>
-        <translation>Pas assez de mémoire pour cela ; le texte reste tel qu’il était.</translation>
+        <translation>Pas assez de mémoire pour cela&#xa0;; le texte reste tel qu’il était.</translation>
     </message>
 </context>
 </TS>
