@@ -25,9 +25,10 @@ void Add(QMenu* menu, const Entry& entry, LineControl& line) {
     menu->addSeparator();
     return;
   }
+  // A line edit's own captions in its own context, and the shortcut's names
+  // through QKeySequence, so that Qt's catalogue translates both ("Strg+Z").
   const QString shortcut = QKeySequence(entry.key).toString(QKeySequence::NativeText);
-  // Translated in the box's own context, where its translations are kept.
-  const QString caption = QCoreApplication::translate("pondrel::TextBox", entry.caption);
+  const QString caption = QCoreApplication::translate("QLineEdit", entry.caption);
   QAction* action = menu->addAction(caption + (shortcut.isEmpty() ? QString() : u'\t' + shortcut));
   action->setObjectName(QLatin1String(entry.name));
   action->setEnabled(entry.enabled);

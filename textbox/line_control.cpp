@@ -1,7 +1,6 @@
 #include "line_control.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 
 #include "text_boundaries.h"
 #include "word_stops.h"
@@ -70,8 +69,7 @@ void LineControl::RecordSelectionRemoval(Place selection, QString removed) {
 // Told each time, as each refused change is a separate attempt by the user.
 bool LineControl::Fits(qsizetype removed, qsizetype inserted) {
   if (inserted - removed <= lengthLimit_ - Length()) return true;
-  emit refused(QStringLiteral("The box holds at most %1 characters, so the text stays as it was.")
-                   .arg(QLocale().toString(lengthLimit_)));
+  emit refused({Refusal::Cause::TooLong, lengthLimit_});
   return false;
 }
 
@@ -202,10 +200,6 @@ void LineControl::MoveSelectionTo(qsizetype position) {
   history_.RecordInsert(placed, length, {placed, placed});
   Select(placed, placed + length);
   emit textEdited();
-}
-
-QString LineControl::OutOfMemory() {
-  return QStringLiteral("Not enough memory for that; the text is as it was.");
 }
 
 void LineControl::KeepOffered() {

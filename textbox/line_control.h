@@ -15,6 +15,15 @@
 
 namespace pondrel {
 
+// Why a change was not done: it would have taken the text past `limit`
+// characters, or there was not the memory for it. The box says only why; the
+// words a user reads are its program's, in the user's language.
+struct Refusal {
+  enum class Cause { TooLong, OutOfMemory };
+  Cause cause = Cause::OutOfMemory;
+  qsizetype limit = 0;  // the length limit, when TooLong
+};
+
 // The text of a one-line box with its cursor, its selection (from the anchor
 // to the cursor) and its undo history, and every edit and move made on them,
 // as a line edit makes them; it knows no widget. Positions count UTF-16 units;
@@ -110,7 +119,7 @@ class LineControl : public QObject {
       emit refused(OutOfMemory());
     }
   }
-  static QString OutOfMemory();
+  static Refusal OutOfMemory() { return {Refusal::Cause::OutOfMemory}; }
 
   // Selects from `anchor` to `cursor`, each brought to a character start.
   void Select(qsizetype anchor, qsizetype cursor);
@@ -175,10 +184,10 @@ class LineControl : public QObject {
   void textEdited();
   // An undo or a redo changed the text, after textEdited.
   void historyApplied();
-  // An operation was not done, for `reason`, a sentence a user can read: it
-  // would have taken the text past the length limit, or there was not the
-  // memory for it. The text, the cursor and the history are as they were.
-  void refused(const QString& reason);
+  // An operation was not done, for `reason`: it would have taken the text
+  // past the length limit, or there was not the memory for it. The text, the
+  // cursor and the history are as they were.
+  void refused(pondrel::Refusal reason);
 
  private:
   using Place = EditHistory::Place;

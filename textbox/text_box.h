@@ -39,7 +39,7 @@ class TextBox : public QWidget {
   bool isRedoAvailable() const { return line_.CanRedo(); }
 
   // Why an operation that ran out of memory was not done.
-  static QString outOfMemory() { return LineControl::OutOfMemory(); }
+  static Refusal outOfMemory() { return LineControl::OutOfMemory(); }
 
   // The entries of the context menu, enabled as a line edit enables them.
   QMenu* createStandardContextMenu();
@@ -90,7 +90,7 @@ class TextBox : public QWidget {
   // A change was not done, for `reason`: it would have taken the text past
   // the length limit, or there was not the memory for it. The text, the
   // cursor and the history are as they were.
-  void refused(const QString& reason);
+  void refused(pondrel::Refusal reason);
 
  protected:
   bool event(QEvent* event) override;

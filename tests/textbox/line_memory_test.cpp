@@ -244,7 +244,10 @@ void LineMemoryTest::shouldRefuseATextPastTheLimit() {
   QTEST(int(line.Cursor()), "cursor");
   QCOMPARE(told.count(), refused ? 1 : 0);
   if (refused) {
-    QVERIFY(told.at(0).at(0).toString().contains(QLocale().toString(10)));
+    // The box says why, with its limit; its program words it (tests/ui).
+    const auto reason = qvariant_cast<Refusal>(told.at(0).at(0));
+    QCOMPARE(reason.cause, Refusal::Cause::TooLong);
+    QCOMPARE(reason.limit, 10);
     QCOMPARE(edited.count(), 0);
     QCOMPARE(line.HistorySteps(), steps);
   }

@@ -9,6 +9,7 @@
 #include "widgets/announcer.h"
 #include "widgets/click_label.h"
 #include "widgets/fonts.h"
+#include "widgets/translations.h"
 #include "windows/form_window.h"
 
 namespace pondrel {
@@ -32,6 +33,7 @@ ProcessState& State() {
   if (auto* state = qApp->findChild<ProcessState*>(QString(), Qt::FindDirectChildrenOnly))
     return *state;
   auto* state = new ProcessState(qApp);
+  InstallTranslations();
   FormWindow::UseWhitePalette();
   state->logo = QIcon(QStringLiteral(":/logo.png"));
   InstallAnnouncerAccessibility();

@@ -5,9 +5,10 @@ class QIcon;
 namespace pondrel {
 
 // Sets up what the process shares between its windows, once and in order:
-// the windows' palette, the logo, how assistive tools see a clickable label
-// and the text box, the font stand-ins, a proportional default font and the
-// desktop identity. The pictures themselves are resources that the build
+// the translations for the user's languages, the windows' palette, the logo,
+// how assistive tools see a clickable label and the text box, the font
+// stand-ins, a proportional default font and the desktop identity. The
+// pictures and the program's catalogues are resources that the build
 // registers before main. Call it after the application object is made and
 // before the first window opens; later calls do nothing. The application
 // object holds what it makes, so that none of it outlives the application.

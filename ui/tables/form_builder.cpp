@@ -1,5 +1,6 @@
 #include "tables/form_builder.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
@@ -32,11 +33,15 @@ int Layer(const ControlRow& row) {
   return 3;
 }
 
-// What a conversion button does, with its factor as the catalogue holds it.
+// What a conversion button does, with its factor as the catalogue holds it,
+// written as the box writes numbers in every language ("1.609").
 QString ConversionDescription(const Conversion& entry) {
-  const QString verb = entry.op == Operation::Multiply ? QStringLiteral("Multiplies by ")
-                                                       : QStringLiteral("Divides by ");
-  return verb + QString::fromStdString(FactorText(entry.factor));
+  const QString factor = QString::fromStdString(FactorText(entry.factor));
+  if (entry.op == Operation::Multiply)
+    //: A conversion button's tooltip; %1 is its factor, as "1.609".
+    return QCoreApplication::translate("pondrel::FormBuilder", "Multiplies by %1").arg(factor);
+  //: A conversion button's tooltip; %1 is its factor, as "2.2046".
+  return QCoreApplication::translate("pondrel::FormBuilder", "Divides by %1").arg(factor);
 }
 
 // The catalogue entry of a conversion control, found once, when the control is
@@ -211,7 +216,8 @@ QWidget* FormBuilder::MakeButton(const ControlRow& row, const Conversion* entry)
 
 QWidget* FormBuilder::MakeTextBox(const ControlRow& row) {
   auto* box = new TextBox(area_);
-  box->setAccessibleName(QStringLiteral("Value"));
+  //: The accessible name of the box that holds the number to convert.
+  box->setAccessibleName(QCoreApplication::translate("pondrel::FormBuilder", "Value"));
   SetColours(box, row.look, QPalette::Text, QPalette::Base);
   return box;
 }
@@ -236,7 +242,8 @@ QWidget* FormBuilder::MakePicture(const ControlRow& row) {
   const QSize size = logo.availableSizes().value(0);
   picture->setPixmap(logo.pixmap(size, window_.devicePixelRatioF()));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture->setAccessibleName(QStringLiteral("Pondrel logo"));
+  //: The accessible name of the program's logo; Pondrel is the program's name.
+  picture->setAccessibleName(QCoreApplication::translate("pondrel::FormBuilder", "Pondrel logo"));
   DescribePicture(picture, row);
   return picture;
 }
@@ -244,7 +251,9 @@ QWidget* FormBuilder::MakePicture(const ControlRow& row) {
 // The logo that opens About says so; a picture that does nothing says nothing.
 void FormBuilder::DescribePicture(QWidget* picture, const ControlRow& row) const {
   if (row.click.kind != ClickKind::Show) return;
-  picture->setAccessibleDescription(QStringLiteral("Opens ") + parts_.captionOf(row.click.target));
+  //: What a click on the logo does; %1 is the title of the window it opens, as "About".
+  picture->setAccessibleDescription(QCoreApplication::translate("pondrel::FormBuilder", "Opens %1")
+                                        .arg(parts_.captionOf(row.click.target)));
 }
 
 void FormBuilder::Bind(QWidget* control, const ControlRow& row, const Conversion* entry) {

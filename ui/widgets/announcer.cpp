@@ -45,9 +45,11 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 // the notification is hidden again, so it stays until the next text.
 void Announcer::Announce(const QString& text) {
   if (text.isEmpty())
-    spoken_ = QStringLiteral("blank");
+    //: Told to a screen reader when the program empties the box.
+    spoken_ = tr("blank");
   else if (text.trimmed().isEmpty())
-    spoken_ = QStringLiteral("space");
+    //: Told to a screen reader when the program leaves only blanks in the box.
+    spoken_ = tr("space");
   else
     spoken_ = text;
   show();

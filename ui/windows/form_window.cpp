@@ -15,6 +15,7 @@
 #include "tables/form_builder.h"
 #include "text_box.h"
 #include "widgets/announcer.h"
+#include "widgets/translations.h"
 #include "windows/window_host.h"
 
 namespace pondrel {
@@ -128,13 +129,29 @@ void FormWindow::Convert(const Conversion& entry) {
   }
 }
 
+// The count as the sentence's language writes it, whatever the user's
+// number format.
+QString FormWindow::Wording(Refusal reason) {
+  switch (reason.cause) {
+    case Refusal::Cause::TooLong:
+      //: A refused edit; %1 is the box's length limit, as "2,147,483,647".
+      return tr("The box holds at most %1 characters, so the text stays as it was.")
+          .arg(WordsLocale().toString(reason.limit));
+    case Refusal::Cause::OutOfMemory:
+      //: A refused edit or conversion.
+      return tr("Not enough memory for that; the text is as it was.");
+  }
+  return {};
+}
+
 // Told, not asked, and opened rather than run: the window goes on whether or
 // not the message is read, and a refusal that comes in the middle of a drop or
 // a paste must not start a nested event loop there. One message at a time,
 // however many keys meet the limit while it is open.
-void FormWindow::TellRefusal(const QString& reason) {
+void FormWindow::TellRefusal(Refusal reason) {
   if (refusal_) return;
-  refusal_ = new QMessageBox(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
+  refusal_ =
+      new QMessageBox(QMessageBox::Warning, windowTitle(), Wording(reason), QMessageBox::Ok, this);
   refusal_->setObjectName(QStringLiteral("refusal"));
   refusal_->setAttribute(Qt::WA_DeleteOnClose);
   refusal_->open();

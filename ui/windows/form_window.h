@@ -13,6 +13,7 @@ class QMessageBox;
 namespace pondrel {
 
 class Announcer;
+struct Refusal;
 class TextBox;
 class WindowHost;
 
@@ -68,7 +69,8 @@ class FormWindow : public QMainWindow, public ClickTarget {
   void TellBox();
   void TellEdit();
   void TellRestoredSelection();
-  void TellRefusal(const QString& reason);
+  void TellRefusal(Refusal reason);
+  static QString Wording(Refusal reason);
 
   WindowHost& host_;
   FormId id_;
