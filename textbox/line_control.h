@@ -65,8 +65,8 @@ class LineControl : public QObject {
   void SetText(const QString& text);
   // As a line edit's insert(): the selection removed, then `text` inserted at
   // the cursor, which ends after it; typing, a paste and a drop all come in
-  // so. One change of the text, whatever its size.
-  void Insert(const QString& text);
+  // so. One change of the text, whatever its size; false when refused.
+  bool Insert(const QString& text);
   // The selection removed, as a step of its own in the history.
   void RemoveSelected() {
     if (HasSelection()) Insert({});
@@ -110,8 +110,10 @@ class LineControl : public QObject {
 
   // Runs `operation`, which brings in or copies out a text of any size: when
   // there is not the memory for it, it is not done, the text, the cursor and
-  // the history stay as they were, and refused() says so. Every change of
-  // the text allocates before it changes anything, so nothing is half done.
+  // the history stay as they were, and refused() says so. A change of the
+  // text needs none of this: Replace refuses it itself when the memory runs
+  // out, so every edit, typed, composed or sent by a program or an assistive
+  // tool, is refused whole. This is for the copies made around it.
   template <typename Operation>
   void Fallible(Operation&& operation) {
     try {
@@ -181,8 +183,11 @@ class LineControl : public QObject {
 
  private:
   using Place = EditHistory::Place;
-  QString Replace(qsizetype position, qsizetype length, const QString& inserted, qsizetype anchor,
-                  qsizetype cursor);
+  enum class History { Keep, Forget };
+  std::optional<QString> Replace(qsizetype position, qsizetype length, const QString& inserted,
+                                 qsizetype anchor, qsizetype cursor,
+                                 History history = History::Keep);
+  QString Splice(qsizetype position, qsizetype length, const QString& inserted);
   auto Restorer();
   void Restore(std::optional<Place> place);
   bool Fits(qsizetype removed, qsizetype inserted);
