@@ -31,6 +31,12 @@ class TextBoxAccessible : public QAccessibleWidget,
     if (which == QAccessible::Value) return Box()->text();
     return QAccessibleWidget::text(which);
   }
+  // A client's SetTextContents, answered as a line edit answers it: the whole
+  // text replaced and the history forgotten.
+  void setText(QAccessible::Text which, const QString& text) override {
+    if (which != QAccessible::Value) return QAccessibleWidget::setText(which, text);
+    Box()->setText(text);
+  }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
