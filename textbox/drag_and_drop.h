@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QtGlobal>
 
 class QDrag;
@@ -32,8 +33,12 @@ class DragAndDrop {
   // Where a drop would go while text is dragged over the box, else -1.
   qsizetype DropCursor() const { return dropCursor_; }
 
+  // Why a drag of a selection too long to offer to other programs went nowhere.
+  static QString TooLong();
+
  private:
   void ShowDropCursor(qsizetype position);
+  static bool CarriesText(const QDropEvent& event);
 
   QWidget& box_;
   LineControl& line_;

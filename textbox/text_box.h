@@ -45,6 +45,8 @@ class TextBox : public QWidget {
 
   // Why an operation that ran out of memory was not done.
   static QString OutOfMemory() { return LineControl::OutOfMemory(); }
+  // Why a drag of a selection too long for other programs to take went nowhere.
+  static QString TooLongToDrag() { return DragAndDrop::TooLong(); }
 
   // The entries of the context menu, enabled as a line edit enables them.
   QMenu* createStandardContextMenu();
