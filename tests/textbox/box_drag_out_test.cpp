@@ -75,19 +75,23 @@ class BoxDragOutTest : public QObject {
 };
 
 void BoxDragOutTest::shouldKeepTheTextOfADragTooLongToCarry_data() {
-  QTest::addColumn<int>("megabytes");
+  QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("carried");
   QTest::addColumn<QPoint>("place");
-  // One request of the X server carries 16 MiB. Each drag goes to a place
-  // of its own: Qt 6.4's drag keeps the last program's "same answer here"
-  // rectangle into the next drag, and sends nothing to a program inside it.
-  QTest::newRow("10 MB, carried whole") << 10 << true << QPoint(300, 100);
-  QTest::newRow("20 MB, kept") << 20 << false << QPoint(300, 200);
-  QTest::newRow("50 MB, kept") << 50 << false << QPoint(300, 300);
+  // One request of the X server carries 16 MiB of the text's UTF-8. Each
+  // drag goes to a place of its own: Qt 6.4's drag keeps the last program's
+  // "same answer here" rectangle into the next drag, and sends nothing to a
+  // program inside it.
+  QTest::newRow("10 MB, carried whole") << Digits(10) << true << QPoint(300, 100);
+  QTest::newRow("20 MB, kept") << Digits(20) << false << QPoint(300, 200);
+  QTest::newRow("50 MB, kept") << Digits(50) << false << QPoint(300, 300);
+  // 12 MB as UTF-16, but 18 MB as the UTF-8 that another program asks for.
+  QTest::newRow("6 million ideographs, kept")
+      << QString(6'000'000, u'\u65e5') << false << QPoint(300, 400);
 }
 
 void BoxDragOutTest::shouldKeepTheTextOfADragTooLongToCarry() {
-  QFETCH(int, megabytes);
+  QFETCH(QString, text);
   QFETCH(bool, carried);
   QFETCH(QPoint, place);
   Target target(place);
@@ -100,7 +104,6 @@ void BoxDragOutTest::shouldKeepTheTextOfADragTooLongToCarry() {
   QVERIFY(QTest::qWaitForWindowExposed(box->window()));
   QStringList told;
   connect(box, &TextBox::refused, box, [&told](const QString& reason) { told << reason; });
-  const QString text = Digits(megabytes);
   box->setText(text);
   box->selectAll();
   bool inside = false;
