@@ -178,7 +178,9 @@ class LineControl : public QObject {
   void historyApplied();
   // An operation was not done, for `reason`, a sentence a user can read: it
   // would have taken the text past the length limit, or there was not the
-  // memory for it. The text, the cursor and the history are as they were.
+  // memory for it, or a drag too long for other programs went nowhere
+  // (DragAndDrop tells that). The text, the cursor and the history are as
+  // they were.
   void refused(const QString& reason);
 
  private:

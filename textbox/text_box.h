@@ -90,7 +90,8 @@ class TextBox : public QWidget {
   void cursorPositionChanged(int oldPosition, int newPosition);
   void selectionChanged();
   // A change was not done, for `reason`: it would have taken the text past
-  // the length limit, or there was not the memory for it. The text, the
+  // the length limit, or there was not the memory for it, or a selection too
+  // long for other programs was dragged and dropped nowhere. The text, the
   // cursor and the history are as they were.
   void refused(const QString& reason);
 
