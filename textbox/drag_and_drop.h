@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QtGlobal>
 
 class QDrag;
@@ -34,6 +35,7 @@ class DragAndDrop {
 
  private:
   void ShowDropCursor(qsizetype position);
+  static bool CarriesText(const QDropEvent& event);
 
   QWidget& box_;
   LineControl& line_;

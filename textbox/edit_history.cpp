@@ -1,12 +1,23 @@
 #include "edit_history.h"
 
 #include <algorithm>
+#include <new>
 
 namespace pondrel {
 
 // A new step drops what was undone, as a line edit's does; a separator asked
 // for goes ahead of it unless one is already there.
+// A step that cannot be recorded for want of memory takes the whole history
+// with it: an undo that missed it would take back the wrong characters.
 void EditHistory::Add(Entry entry, Place before) {
+  try {
+    Append(std::move(entry), before);
+  } catch (const std::bad_alloc&) {
+    Clear();
+  }
+}
+
+void EditHistory::Append(Entry entry, Place before) {
   while (entries_.size() > done_) {
     size_ -= Cost(entries_.back());
     entries_.pop_back();

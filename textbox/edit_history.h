@@ -69,9 +69,12 @@ class EditHistory {
   // Takes back the last edit, or makes the next one again, through
   // `replace(position, length, text, cursor)`: it must put `text` in place of
   // the `length` characters at `position`, leave the cursor at `cursor` and
-  // return those characters, which the step then holds. Tells where the
-  // anchor and the cursor end, or nothing when there was nothing to do;
-  // `now` is where they are.
+  // return those characters, which the step then holds, or nothing when it
+  // refused the change (the memory ran out). Tells where the anchor and the
+  // cursor end, or nothing when there was nothing to do or the first change
+  // was refused; `now` is where they are. A refusal further on ends the undo
+  // or the redo at the step before it, with the history still matching the
+  // text, so that the next undo or redo goes on from there.
   template <typename Replace>
   std::optional<Place> Undo(Place now, Replace replace);
   template <typename Replace>
@@ -102,19 +105,27 @@ class EditHistory {
   };
 
   void Add(Entry entry, Place before);
+  void Append(Entry entry, Place before);
   bool Merge(const Entry& entry);
   void Trim();
   bool StartsUndoStep(std::size_t index) const;
   template <typename Replace>
-  void TakeBack(Entry& entry, State& state, Replace& replace);
+  bool TakeBack(Entry& entry, State& state, Replace& replace);
   template <typename Replace>
-  void MakeAgain(Entry& entry, State& state, Replace& replace);
+  bool MakeAgain(Entry& entry, State& state, Replace& replace);
   template <typename Replace>
-  void Swap(Entry& entry, Replace& replace, qsizetype cursor);
+  bool Swap(Entry& entry, Replace& replace, qsizetype cursor);
   // Where a line edit's undo stops before `earlier`, having taken back `later`,
   // and where its redo stops after `earlier` before `later`.
   static bool UndoStopsBetween(Kind earlier, Kind later);
   static bool RedoStopsBetween(Kind earlier, Kind later);
+  // Where an undo or a redo that was refused a change leaves the selection:
+  // nowhere new when it had changed no text yet, and the history back at `start`.
+  std::optional<Place> Refused(std::size_t start, bool changed, const State& state) {
+    if (changed) return state.ToPlace();
+    done_ = start;
+    return std::nullopt;
+  }
   static bool IsText(Kind kind) { return kind != Kind::Separator && kind != Kind::SetSelection; }
   static qsizetype Cost(const Entry& entry) { return entry.held.size() + EntryCost; }
 
@@ -128,11 +139,17 @@ class EditHistory {
 template <typename Replace>
 std::optional<EditHistory::Place> EditHistory::Undo(Place now, Replace replace) {
   if (!CanUndo()) return std::nullopt;
+  const std::size_t start = done_;
   State state{0, 0, now.cursor};
+  bool changed = false;
   while (done_ > 0) {
-    Entry& entry = entries_[--done_];
+    Entry& entry = entries_[done_ - 1];
+    State next = state;
+    if (!TakeBack(entry, next, replace)) return Refused(start, changed, state);
+    changed = changed || IsText(entry.kind);
+    state = next;
+    --done_;
     if (entry.kind == Kind::Separator) continue;
-    TakeBack(entry, state, replace);
     if (done_ > 0 && UndoStopsBetween(entries_[done_ - 1].kind, entry.kind)) break;
   }
   return state.ToPlace();
@@ -141,10 +158,16 @@ std::optional<EditHistory::Place> EditHistory::Undo(Place now, Replace replace) 
 template <typename Replace>
 std::optional<EditHistory::Place> EditHistory::Redo(Place now, Replace replace) {
   if (!CanRedo()) return std::nullopt;
+  const std::size_t start = done_;
   State state{0, 0, now.cursor};
+  bool changed = false;
   while (done_ < entries_.size()) {
-    Entry& entry = entries_[done_++];
-    MakeAgain(entry, state, replace);
+    Entry& entry = entries_[done_];
+    State next = state;
+    if (!MakeAgain(entry, next, replace)) return Refused(start, changed, state);
+    changed = changed || IsText(entry.kind);
+    state = next;
+    ++done_;
     if (done_ < entries_.size() && RedoStopsBetween(entry.kind, entries_[done_].kind)) break;
   }
   return state.ToPlace();
@@ -154,7 +177,7 @@ std::optional<EditHistory::Place> EditHistory::Redo(Place now, Replace replace) 
 // a removed one comes back, the cursor after it when Backspace or a
 // selection's end took it, else where the cursor was.
 template <typename Replace>
-void EditHistory::TakeBack(Entry& entry, State& state, Replace& replace) {
+bool EditHistory::TakeBack(Entry& entry, State& state, Replace& replace) {
   const qsizetype back = entry.position + entry.held.size();
   switch (entry.kind) {
     case Kind::Insert:
@@ -167,35 +190,38 @@ void EditHistory::TakeBack(Entry& entry, State& state, Replace& replace) {
       return Swap(entry, replace, state.cursor = entry.place.cursor);
     case Kind::SetSelection:
       state = State::Of(entry.place);
-      return;
+      return true;
     case Kind::Separator:
-      return;
+      return true;
   }
+  return true;
 }
 
 // Made again, an insertion leaves the cursor after it and a removal where it
 // was; a selection or a separator brings back the selection it keeps.
 template <typename Replace>
-void EditHistory::MakeAgain(Entry& entry, State& state, Replace& replace) {
+bool EditHistory::MakeAgain(Entry& entry, State& state, Replace& replace) {
   if (!IsText(entry.kind)) {
     state = State::Of(entry.place);
-    return;
+    return true;
   }
   const bool insert = entry.kind == Kind::Insert;
   state.cursor = entry.position + (insert ? entry.held.size() : 0);
   if (!insert) state.selectionStart = state.selectionEnd = 0;
-  Swap(entry, replace, state.cursor);
+  return Swap(entry, replace, state.cursor);
 }
 
-// What the step held goes into the line, and what it replaces there comes out into the step.
+// What the step held goes into the line, and what it replaces there comes
+// out into the step. The line shares what the step held until the step lets
+// go of it, so each character is still held once.
 template <typename Replace>
-void EditHistory::Swap(Entry& entry, Replace& replace, qsizetype cursor) {
-  QString in = std::exchange(entry.held, QString());
-  size_ -= in.size();
-  const qsizetype length = in.size();
-  entry.held = replace(entry.position, entry.length, std::move(in), cursor);
-  entry.length = length;
-  size_ += entry.held.size();
+bool EditHistory::Swap(Entry& entry, Replace& replace, qsizetype cursor) {
+  std::optional<QString> out = replace(entry.position, entry.length, entry.held, cursor);
+  if (!out) return false;
+  size_ += out->size() - entry.held.size();
+  entry.length = entry.held.size();
+  entry.held = std::move(*out);
+  return true;
 }
 
 }  // namespace pondrel

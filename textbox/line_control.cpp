@@ -37,20 +37,22 @@ QString OwnCopy(const QString& text) {
 
 void LineControl::SetText(const QString& text) {
   if (!Fits(Length(), text.size())) return;
-  history_.Clear();
-  Replace(0, Length(), text, text.size(), text.size());
+  Replace(0, Length(), text, text.size(), text.size(), History::Forget);
 }
 
-void LineControl::Insert(const QString& text) {
+bool LineControl::Insert(const QString& text) {
   const qsizetype from = SelectionFrom();
   const qsizetype to = SelectionTo();
-  if (from == to && text.isEmpty()) return;
-  if (!Fits(to - from, text.size())) return;
+  if (from == to && text.isEmpty()) return true;
+  if (!Fits(to - from, text.size())) return false;
   const Place before{anchor_, cursor_};
   const qsizetype after = from + text.size();
-  RecordSelectionRemoval(before, Replace(from, to - from, text, after, after));
+  std::optional<QString> removed = Replace(from, to - from, text, after, after);
+  if (!removed) return false;
+  RecordSelectionRemoval(before, std::move(*removed));
   if (!text.isEmpty()) history_.RecordInsert(from, text.size(), {from, from});
   emit textEdited();
+  return true;
 }
 
 // As a line edit records it: a step of its own, the selection first, then
@@ -90,7 +92,9 @@ void LineControl::Erase(qsizetype from, qsizetype to, EditHistory::Kind kind) {
   to = CharacterStart(to);
   if (from >= to) return;
   const Place before{anchor_, cursor_};
-  history_.RecordRemoval(kind, from, Replace(from, to - from, {}, from, from), before);
+  std::optional<QString> removed = Replace(from, to - from, {}, from, from);
+  if (!removed) return;
+  history_.RecordRemoval(kind, from, std::move(*removed), before);
   emit textEdited();
 }
 
@@ -132,34 +136,24 @@ void LineControl::Restore(std::optional<Place> place) {
 }
 
 // Every change of the text passes here, and hands back the characters it took
-// out. A whole text replaced is moved out, never copied, and the new one is
-// shared with the caller, whose copy ends with the call. Each way allocates
-// all it needs before it changes the text, so that when the memory runs out
-// the text is as it was.
-QString LineControl::Replace(qsizetype position, qsizetype length, const QString& inserted,
-                             qsizetype anchor, qsizetype cursor) {
-  KeepOffered();
+// out; when there is not the memory for the change, it is refused here, the
+// text, the cursor and the history as they were, and nothing is handed back.
+// Only Splice and the offer's copy allocate, before anything has changed.
+// `History::Forget` drops the history once the change is sure, before it is
+// told, as a line edit's setText does.
+std::optional<QString> LineControl::Replace(qsizetype position, qsizetype length,
+                                            const QString& inserted, qsizetype anchor,
+                                            qsizetype cursor, History history) {
   const QString in = inserted;  // `inserted` may be the text itself
-  const qsizetype tail = Length() - position - length;
   QString removed;
-  if (position == 0 && tail == 0) {
-    removed = std::exchange(text_, in);
-  } else if (position < tail) {
-    // Nearer the start, the head moves instead of the tail: a QString drops
-    // characters at its front and takes new ones there without moving the
-    // rest. Room for the growth is made at the front first, so the last
-    // step takes no memory.
-    removed = text_.mid(position, length);
-    const QString head = text_.left(position) + in;
-    const qsizetype growth = std::max<qsizetype>(0, in.size() - length);
-    if (growth > 0) text_.prepend(QString(growth, QChar()));
-    text_.remove(0, growth + position + length);
-    text_.prepend(head);
-  } else {
-    removed = text_.mid(position, length);
-    // QString::replace grows the text to its new size before it moves anything.
-    text_.replace(position, length, in);
+  try {
+    KeepOffered();
+    removed = Splice(position, length, in);
+  } catch (const std::bad_alloc&) {
+    emit refused(OutOfMemory());
+    return std::nullopt;
   }
+  if (history == History::Forget) history_.Clear();
   const qsizetype oldAnchor = anchor_;
   const qsizetype oldCursor = cursor_;
   anchor_ = anchor;
@@ -169,12 +163,36 @@ QString LineControl::Replace(qsizetype position, qsizetype length, const QString
   return removed;
 }
 
+// A whole text replaced is moved out, never copied, and the new one is shared
+// with the caller, whose copy ends with the call. Each way allocates all it
+// needs before it changes the text, so that when the memory runs out the
+// text is as it was.
+QString LineControl::Splice(qsizetype position, qsizetype length, const QString& in) {
+  const qsizetype tail = Length() - position - length;
+  if (position == 0 && tail == 0) return std::exchange(text_, in);
+  QString removed = text_.mid(position, length);
+  if (position < tail) {
+    // Nearer the start, the head moves instead of the tail: a QString drops
+    // characters at its front and takes new ones there without moving the
+    // rest. Room for the growth is made at the front first, so the last
+    // step takes no memory.
+    const QString head = text_.left(position) + in;
+    const qsizetype growth = std::max<qsizetype>(0, in.size() - length);
+    if (growth > 0) text_.prepend(QString(growth, QChar()));
+    text_.remove(0, growth + position + length);
+    text_.prepend(head);
+  } else {
+    // QString::replace grows the text to its new size before it moves anything.
+    text_.replace(position, length, in);
+  }
+  return removed;
+}
+
 // As over a line edit, the drag has put the cursor where the text lands.
 bool LineControl::InsertDropped(qsizetype position, const QString& text) {
   if (!Fits(0, text.size())) return false;
   MoveCursor(position, false);
-  Insert(OwnCopy(text));
-  return true;
+  return Insert(OwnCopy(text));
 }
 
 void LineControl::InsertSelected(qsizetype position, const QString& text) {
@@ -195,7 +213,9 @@ void LineControl::MoveSelectionTo(qsizetype position) {
       position < from ? text_.mid(position, from - position) : text_.mid(to, position - to);
   const qsizetype placed = position < from ? position : position - moved.size();
   const qsizetype length = moved.size();
-  Replace(start, end - start, position < from ? moved + passed : passed + moved, placed, placed);
+  if (!Replace(start, end - start, position < from ? moved + passed : passed + moved, placed,
+               placed))
+    return;
   RecordSelectionRemoval(before, std::move(moved));
   history_.RecordInsert(placed, length, {placed, placed});
   Select(placed, placed + length);

@@ -19,7 +19,9 @@ namespace pondrel {
 // characters, or there was not the memory for it. The box says only why; the
 // words a user reads are its program's, in the user's language.
 struct Refusal {
-  enum class Cause { TooLong, OutOfMemory };
+  // DragTooLong: a selection too long for other programs to take was dragged
+  // and dropped nowhere.
+  enum class Cause { TooLong, OutOfMemory, DragTooLong };
   Cause cause = Cause::OutOfMemory;
   qsizetype limit = 0;  // the length limit, when TooLong
 };
@@ -64,8 +66,8 @@ class LineControl : public QObject {
   void SetText(const QString& text);
   // As a line edit's insert(): the selection removed, then `text` inserted at
   // the cursor, which ends after it; typing, a paste and a drop all come in
-  // so. One change of the text, whatever its size.
-  void Insert(const QString& text);
+  // so. One change of the text, whatever its size; false when refused.
+  bool Insert(const QString& text);
   // The selection removed, as a step of its own in the history.
   void RemoveSelected() {
     if (HasSelection()) Insert({});
@@ -109,8 +111,10 @@ class LineControl : public QObject {
 
   // Runs `operation`, which brings in or copies out a text of any size: when
   // there is not the memory for it, it is not done, the text, the cursor and
-  // the history stay as they were, and refused() says so. Every change of
-  // the text allocates before it changes anything, so nothing is half done.
+  // the history stay as they were, and refused() says so. A change of the
+  // text needs none of this: Replace refuses it itself when the memory runs
+  // out, so every edit, typed, composed or sent by a program or an assistive
+  // tool, is refused whole. This is for the copies made around it.
   template <typename Operation>
   void Fallible(Operation&& operation) {
     try {
@@ -185,14 +189,18 @@ class LineControl : public QObject {
   // An undo or a redo changed the text, after textEdited.
   void historyApplied();
   // An operation was not done, for `reason`: it would have taken the text
-  // past the length limit, or there was not the memory for it. The text, the
-  // cursor and the history are as they were.
+  // past the length limit, or there was not the memory for it, or a drag too
+  // long for other programs went nowhere (DragAndDrop tells that). The text,
+  // the cursor and the history are as they were.
   void refused(pondrel::Refusal reason);
 
  private:
   using Place = EditHistory::Place;
-  QString Replace(qsizetype position, qsizetype length, const QString& inserted, qsizetype anchor,
-                  qsizetype cursor);
+  enum class History { Keep, Forget };
+  std::optional<QString> Replace(qsizetype position, qsizetype length, const QString& inserted,
+                                 qsizetype anchor, qsizetype cursor,
+                                 History history = History::Keep);
+  QString Splice(qsizetype position, qsizetype length, const QString& inserted);
   auto Restorer();
   void Restore(std::optional<Place> place);
   bool Fits(qsizetype removed, qsizetype inserted);

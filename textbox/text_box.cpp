@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
+#include <new>
 
 #include "context_menu.h"
 #include "key_commands.h"
@@ -52,8 +53,20 @@ void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor) {
   TellSelection(oldAnchor, oldCursor);
 }
 
+// The bridge to assistive tools copies the characters into its message. The
+// change is made by then: a message that there is not the memory for is
+// dropped; a reader still hears of the caret's move after it.
 void TextBox::TellTextChange(qsizetype position, const QString& removed, const QString& inserted) {
   if (!QAccessible::isActive() || (removed.isEmpty() && inserted.isEmpty())) return;
+  try {
+    TellAccessibleTextChange(position, removed, inserted);
+  } catch (const std::bad_alloc&) {
+    // Nothing to undo: the text is changed and told to the program already.
+  }
+}
+
+void TextBox::TellAccessibleTextChange(qsizetype position, const QString& removed,
+                                       const QString& inserted) {
   if (removed.isEmpty()) {
     QAccessibleTextInsertEvent event(this, int(position), inserted);
     QAccessible::updateAccessibility(&event);

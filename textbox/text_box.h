@@ -66,8 +66,9 @@ class TextBox : public QWidget {
   // Replaces the text and forgets the undo history; the cursor goes to the end.
   void setText(const QString& text) { line_.SetText(text); }
   // Replaces the selection, or inserts at the cursor, as a line edit does:
-  // typing at the cursor straight after it undoes with it.
-  void insert(const QString& text) { line_.Insert(text); }
+  // typing at the cursor straight after it undoes with it. False when it was
+  // refused and told by `refused`.
+  bool insert(const QString& text) { return line_.Insert(text); }
   // Replaces the whole text as an undo step of its own, as a paste is; unlike
   // setText, it keeps the history, so undo brings the old text back.
   void writeText(const QString& text) { line_.Write(text); }
@@ -88,7 +89,8 @@ class TextBox : public QWidget {
   void cursorPositionChanged(int oldPosition, int newPosition);
   void selectionChanged();
   // A change was not done, for `reason`: it would have taken the text past
-  // the length limit, or there was not the memory for it. The text, the
+  // the length limit, or there was not the memory for it, or a selection too
+  // long for other programs was dragged and dropped nowhere. The text, the
   // cursor and the history are as they were.
   void refused(pondrel::Refusal reason);
 
@@ -117,6 +119,8 @@ class TextBox : public QWidget {
                     qsizetype oldAnchor, qsizetype oldCursor);
   void SelectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   void TellTextChange(qsizetype position, const QString& removed, const QString& inserted);
+  void TellAccessibleTextChange(qsizetype position, const QString& removed,
+                                const QString& inserted);
   void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);
   void TellAccessibleSelection(bool caret, bool selection);
   void ShowCursor();

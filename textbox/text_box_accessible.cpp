@@ -31,6 +31,12 @@ class TextBoxAccessible : public QAccessibleWidget,
     if (which == QAccessible::Value) return Box()->text();
     return QAccessibleWidget::text(which);
   }
+  // A client's SetTextContents, answered as a line edit answers it: the whole
+  // text replaced and the history forgotten.
+  void setText(QAccessible::Text which, const QString& text) override {
+    if (which != QAccessible::Value) return QAccessibleWidget::setText(which, text);
+    Box()->setText(text);
+  }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -114,12 +120,18 @@ class TextBoxAccessible : public QAccessibleWidget,
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   // A range that starts after its end changes nothing, nor one that would
   // take the text past what an int offset reaches: Qt's bridge pads an
-  // InsertText to the length its client names, up to INT_MAX characters.
+  // InsertText to the length its client names, up to INT_MAX characters. A
+  // change the box refuses (the memory ran out) leaves the selection too.
   void replaceText(int start, int end, const QString& text) override {
     const std::optional<TextSpan> span = ClampSpan(start, end, Length());
     if (!span || !IntAddressable(*span, Length(), text.size())) return;
-    Box()->setSelection(int(span->from), int(span->to - span->from));
-    Box()->insert(text);
+    TextBox* box = Box();
+    const int cursor = box->cursorPosition();
+    const int anchor = !box->hasSelectedText()           ? cursor
+                       : cursor == box->selectionStart() ? box->selectionEnd()
+                                                         : box->selectionStart();
+    box->setSelection(int(span->from), int(span->to - span->from));
+    if (!box->insert(text)) box->setSelection(anchor, cursor - anchor);
   }
 
  private:

@@ -54,5 +54,10 @@
         <extracomment>A refused edit or conversion.</extracomment>
         <translation>Dafür reicht der Speicher nicht; der Text bleibt, wie er war.</translation>
     </message>
+    <message>
+        <source>The selection is too long to drag to another program, so it stays where it is. Copy and paste it instead.</source>
+        <extracomment>A drag of a selection too long for other programs, dropped nowhere.</extracomment>
+        <translation>Die Auswahl ist zu lang, um sie in ein anderes Programm zu ziehen, daher bleibt sie, wo sie ist. Kopieren Sie sie und fügen Sie sie stattdessen ein.</translation>
+    </message>
 </context>
 </TS>

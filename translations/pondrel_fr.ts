@@ -54,5 +54,10 @@
         <extracomment>A refused edit or conversion.</extracomment>
         <translation>Pas assez de mémoire pour cela&#xa0;; le texte reste tel qu’il était.</translation>
     </message>
+    <message>
+        <source>The selection is too long to drag to another program, so it stays where it is. Copy and paste it instead.</source>
+        <extracomment>A drag of a selection too long for other programs, dropped nowhere.</extracomment>
+        <translation>La sélection est trop longue pour être glissée vers un autre programme, elle reste donc où elle est. Copiez-la et collez-la plutôt.</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
+#include <optional>
 
 #include "line_steps.h"
 
@@ -60,6 +62,8 @@ class LineMemoryTest : public QObject {
   void shouldBoundAFloodOfSmallSteps();
   void shouldRefuseATextPastTheLimit_data();
   void shouldRefuseATextPastTheLimit();
+  void shouldStopWhereAChangeIsRefused_data();
+  void shouldStopWhereAChangeIsRefused();
 };
 
 void LineMemoryTest::shouldHoldEachCharacterOnce_data() {
@@ -251,6 +255,79 @@ void LineMemoryTest::shouldRefuseATextPastTheLimit() {
     QCOMPARE(edited.count(), 0);
     QCOMPARE(line.HistorySteps(), steps);
   }
+}
+
+namespace {
+
+// A history over a text of its own, whose changes can be refused from a
+// given one on, as the line refuses one when the memory runs out.
+struct RefusingText {
+  QString text = QStringLiteral("abc12");
+  int changes = 0;
+  int refusedFrom = std::numeric_limits<int>::max();
+  auto Replace() {
+    return [this](qsizetype at, qsizetype length, const QString& in,
+                  qsizetype) -> std::optional<QString> {
+      if (changes++ >= refusedFrom) return std::nullopt;
+      QString out = text.mid(at, length);
+      text.replace(at, length, in);
+      return out;
+    };
+  }
+};
+
+// "12" pasted over "XYZ" in "abcXYZ": the selection, its removal and the
+// insertion, one undo step of two changes.
+EditHistory PastedOver() {
+  EditHistory history;
+  history.Separate();
+  history.RecordSelection({3, 6});
+  history.RecordRemoval(EditHistory::Kind::RemoveSelection, 3, QStringLiteral("XYZ"), {3, 6});
+  history.RecordInsert(3, 2, {3, 3});
+  history.Separate();
+  return history;
+}
+
+}  // namespace
+
+void LineMemoryTest::shouldStopWhereAChangeIsRefused_data() {
+  QTest::addColumn<bool>("undoing");
+  QTest::addColumn<int>("refusedFrom");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("moved");
+  // Refused at once, nothing is done and the step stays whole; refused at
+  // its second change, the first stays done and the next call goes on.
+  QTest::newRow("undo, the first change") << true << 0 << "abc12" << false;
+  QTest::newRow("undo, the second change") << true << 1 << "abc" << true;
+  QTest::newRow("redo, the first change") << false << 0 << "abcXYZ" << false;
+  QTest::newRow("redo, the second change") << false << 1 << "abc" << true;
+}
+
+void LineMemoryTest::shouldStopWhereAChangeIsRefused() {
+  QFETCH(bool, undoing);
+  QFETCH(int, refusedFrom);
+  QFETCH(bool, moved);
+  EditHistory history = PastedOver();
+  RefusingText line;
+  if (!undoing) {
+    QVERIFY(history.Undo({3, 3}, line.Replace()));
+    QCOMPARE(line.text, QStringLiteral("abcXYZ"));
+  }
+  const qsizetype size = history.Size();
+  line.changes = 0;
+  line.refusedFrom = refusedFrom;
+  const auto place =
+      undoing ? history.Undo({5, 5}, line.Replace()) : history.Redo({3, 6}, line.Replace());
+  QTEST(line.text, "text");
+  QCOMPARE(place.has_value(), moved);
+  if (!moved) QCOMPARE(history.Size(), size);
+  // Once there is the memory again, the same calls finish the step.
+  line.refusedFrom = std::numeric_limits<int>::max();
+  QVERIFY(undoing ? history.Undo({3, 3}, line.Replace()) : history.Redo({3, 3}, line.Replace()));
+  QCOMPARE(line.text, undoing ? QStringLiteral("abcXYZ") : QStringLiteral("abc12"));
+  QVERIFY(undoing ? !history.CanUndo() : !history.CanRedo());
+  QVERIFY(undoing ? history.Redo({3, 6}, line.Replace()) : history.Undo({5, 5}, line.Replace()));
+  QCOMPARE(line.text, undoing ? QStringLiteral("abc12") : QStringLiteral("abcXYZ"));
 }
 
 }  // namespace pondrel

@@ -140,6 +140,11 @@ QString FormWindow::Wording(Refusal reason) {
     case Refusal::Cause::OutOfMemory:
       //: A refused edit or conversion.
       return tr("Not enough memory for that; the text is as it was.");
+    case Refusal::Cause::DragTooLong:
+      //: A drag of a selection too long for other programs, dropped nowhere.
+      return tr(
+          "The selection is too long to drag to another program, so it stays where it "
+          "is. Copy and paste it instead.");
   }
   return {};
 }
