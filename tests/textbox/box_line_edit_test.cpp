@@ -14,6 +14,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QTextLayout>
 #include <climits>
 #include <memory>
 #include <vector>
@@ -32,14 +33,14 @@ namespace {
 class Pair {
  public:
   Pair() {
-    window_.resize(260, 120);
+    window_.resize(260, 130);
     box_ = new TextBox(&window_);
     line_ = new QLineEdit(&window_);
     line_->setMaxLength(INT_MAX);
     other_ = new QPushButton(QStringLiteral("Other"), &window_);
     const int height = box_->sizeHint().height();
     box_->setGeometry(10, 10, 120, height);
-    line_->setGeometry(10, 20 + height, 120, height);
+    line_->setGeometry(10, 70, 120, height);
     other_->setGeometry(140, 10, 80, height);
     window_.show();
   }
@@ -201,6 +202,8 @@ class BoxLineEditTest : public QObject {
   void shouldSelectToAnEndWhenADragLeavesTheBox_data();
   void shouldSelectToAnEndWhenADragLeavesTheBox();
   void shouldUndoTypingPartedByAProgramsMoveAsALineEdit();
+  void shouldBlinkWithAFacePutInForAnotherAsALineEdit_data();
+  void shouldBlinkWithAFacePutInForAnotherAsALineEdit();
 
  private:
   std::unique_ptr<Pair> pair_;
@@ -450,6 +453,57 @@ void BoxLineEditTest::shouldUndoTypingPartedByAProgramsMoveAsALineEdit() {
   const QString line = run(pair_->Line(), pair_->Line());
   QCOMPARE(line, QStringLiteral("12"));
   QCOMPARE(run(pair_->Box(), pair_->Box()), line);
+}
+
+void BoxLineEditTest::shouldBlinkWithAFacePutInForAnotherAsALineEdit_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("cursor");
+  QTest::newRow("Thai, the cursor after the digits") << QString::fromUtf8("\u0e01\u0e34 123") << 6;
+  QTest::newRow("Thai, the cursor after it") << QString::fromUtf8("\u0e01\u0e34 123") << 2;
+  QTest::newRow("Myanmar, the cursor at the start") << QString::fromUtf8("\u1000\u102c 123") << 0;
+}
+
+// A character that the box's face lacks and a taller face stands in for
+// raises the line above the face's own: the caret, drawn on the line, blinks
+// off there too, and the screen then shows what a whole paint would.
+void BoxLineEditTest::shouldBlinkWithAFacePutInForAnotherAsALineEdit() {
+  QFETCH(QString, text);
+  QFETCH(int, cursor);
+  QFont face(QStringLiteral("Liberation Serif"));
+  face.setPixelSize(16);
+  QTextLayout probe(text, face);
+  probe.beginLayout();
+  const QTextLine line = probe.createLine();
+  probe.endLayout();
+  const qreal lineAscent = line.ascent();
+  QVERIFY2(lineAscent > QFontMetricsF(face).ascent() + 1, "no taller face stands in here");
+  const auto blink = [&](QWidget* widget, auto* editor) {
+    widget->setFont(face);
+    widget->resize(widget->width(), 48);  // room above the line, as a tall window's box has
+    editor->setText(text);
+    editor->setCursorPosition(cursor);
+    widget->setFocus();
+    QCoreApplication::processEvents();
+    const QImage on = Picture(widget);
+    const QRect place(widget->mapTo(widget->window(), QPoint()), widget->size());
+    QImage whole;
+    QImage shown;
+    // The off phase, read once the paints it asked for are on the screen.
+    const auto offPhase = [&] {
+      QCoreApplication::processEvents();
+      whole = Picture(widget);
+      shown = widget->screen()
+                  ->grabWindow(widget->window()->winId(), place.x(), place.y(), place.width(),
+                               place.height())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32);
+      return whole != on;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(offPhase(), 10 * QApplication::cursorFlashTime());
+    QCOMPARE(shown, whole);
+  };
+  blink(pair_->Line(), pair_->Line());
+  blink(pair_->Box(), pair_->Box());
 }
 
 }  // namespace pondrel
