@@ -16,11 +16,13 @@
 #include <QTextCharFormat>
 #include <QTextLayout>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "bare_box.h"
 #include "text_box.h"
+#include "text_view.h"
 
 namespace pondrel {
 
@@ -302,8 +304,23 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
       << "12" << true << std::vector<Composing>{C::Shown("k")};
   QTest::newRow("a commit that replaces the character before the cursor")
       << "12" << false << std::vector<Composing>{C::Committed("x", -1, 1)};
-  QTest::newRow("a composition at the end of 2,000 characters")
-      << QString(2000, u'5') << false << kana;
+  // A conversion shows other characters and puts the method's cursor at
+  // their start, or hides it, as anthy does on Space.
+  const QString kanji = QString::fromUtf8("\u6f22\u5b57\u6f22\u5b57");
+  const std::vector<Composing> conversion = {C::Shown("kanji", 5), C::Shown(kanji, 0),
+                                             C::Shown(kanji, 4), C::Committed(kanji)};
+  const QString reading(30, QChar(0x304b));
+  const std::vector<Composing> longConversion = {
+      C::Shown(reading, 30), C::Shown(reading + kanji, 0), C::Shown(reading + kanji, 34),
+      C::Committed(kanji)};
+  for (const int length : {12, 500, 2000, 100000}) {
+    QTest::addRow("a long conversion at the end of %d characters", length)
+        << QString(length, u'5') << false << longConversion;
+    QTest::addRow("a composition at the end of %d characters", length)
+        << QString(length, u'5') << false << kana;
+    QTest::addRow("a conversion at the end of %d characters", length)
+        << QString(length, u'5') << false << conversion;
+  }
 }
 
 // The calls to QInputMethod::update after each event, with their queries,
@@ -330,6 +347,8 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit() {
     Send(pair_->Box(), step);
     boxUpdates.push_back(TakeUpdates());
     boxCursorX.push_back(cursorX(pair_->Box()));
+    const QRect cursor = pair_->Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(pair_->Box()->rect().contains(cursor.center()), "the cursor is out of view");
   }
   start(pair_->Line(), pair_->Line());
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -338,7 +357,13 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit() {
     QVERIFY2(!lineUpdates.isEmpty(),
              "no counting input method; run with QT_IM_MODULE=pondrelcount");
     QCOMPARE(boxUpdates[i], lineUpdates);
-    QCOMPARE(boxCursorX[i], cursorX(pair_->Line()));
+    // Past the whole layout's limit the box places the part in view, to a
+    // pixel of rounding (the named exception for a point in a long text).
+    const int lineX = cursorX(pair_->Line());
+    if (text.size() > TextView::WholeLayoutLimit)
+      QVERIFY2(std::abs(boxCursorX[i] - lineX) <= 1, qPrintable(QString::number(lineX)));
+    else
+      QCOMPARE(boxCursorX[i], lineX);
   }
   QCOMPARE(pair_->Box()->text(), pair_->Line()->text());
 }
