@@ -218,40 +218,34 @@ void BoxLineEditTest::initTestCase() {
 
 void BoxLineEditTest::shouldTellProgramCallsAndKeysAsALineEdit_data() {
   QTest::addColumn<QStringList>("steps");
-  QTest::addColumn<bool>("onlyEdits");  // else every signal
   QTest::newRow("setText, clear, insert and undo")
-      << QStringList{"setText 12", "clear", "insert 3", "undo"} << true;
-  QTest::newRow("setText, clear and insert")
-      << QStringList{"setText 12", "clear", "insert 3"} << false;
-  QTest::newRow("clear of an empty box") << QStringList{"clear"} << false;
-  QTest::newRow("clear with the cursor inside")
-      << QStringList{"setText 123", "cursor 1", "clear"} << false;
-  QTest::newRow("clear, then typing") << QStringList{"setText 12", "clear", "7"} << false;
-  QTest::newRow("a program's selection") << QStringList{"setText 12345", "select 1 3"} << false;
-  QTest::newRow("a program's selection backwards")
-      << QStringList{"setText 12345", "select 4 -2"} << false;
-  QTest::newRow("a program's deselect")
-      << QStringList{"setText 123", "select 0 2", "deselect"} << false;
-  QTest::newRow("typing over a selection")
-      << QStringList{"setText 123", "select 0 2", "9"} << false;
-  QTest::newRow("Backspace") << QStringList{"setText 123", "<Backspace>"} << false;
-  QTest::newRow("Delete keeps the cursor")
-      << QStringList{"setText 123", "cursor 1", "<Delete>"} << false;
-  QTest::newRow("a program's cursor") << QStringList{"setText 123", "cursor 1"} << false;
+      << QStringList{"setText 12", "clear", "insert 3", "undo"};
+  QTest::newRow("typing undone") << QStringList{"1", "2", "<Ctrl+Z>"};
+  QTest::newRow("typing undone and redone") << QStringList{"1", "2", "<Ctrl+Z>", "<Ctrl+Y>"};
+  QTest::newRow("Backspace undone") << QStringList{"setText 123", "<Backspace>", "<Ctrl+Z>"};
+  QTest::newRow("setText, clear and insert") << QStringList{"setText 12", "clear", "insert 3"};
+  QTest::newRow("clear of an empty box") << QStringList{"clear"};
+  QTest::newRow("clear with the cursor inside") << QStringList{"setText 123", "cursor 1", "clear"};
+  QTest::newRow("clear, then typing") << QStringList{"setText 12", "clear", "7"};
+  QTest::newRow("a program's selection") << QStringList{"setText 12345", "select 1 3"};
+  QTest::newRow("a program's selection backwards") << QStringList{"setText 12345", "select 4 -2"};
+  QTest::newRow("a program's deselect") << QStringList{"setText 123", "select 0 2", "deselect"};
+  QTest::newRow("typing over a selection") << QStringList{"setText 123", "select 0 2", "9"};
+  QTest::newRow("Backspace") << QStringList{"setText 123", "<Backspace>"};
+  QTest::newRow("Delete keeps the cursor") << QStringList{"setText 123", "cursor 1", "<Delete>"};
+  QTest::newRow("a program's cursor") << QStringList{"setText 123", "cursor 1"};
 }
 
-// The same signals in the same order, the line edit's to the last argument;
-// or, where an undo tells its cursor in another order, the same edits.
+// The same signals in the same order, the line edit's to the last argument.
 void BoxLineEditTest::shouldTellProgramCallsAndKeysAsALineEdit() {
   QFETCH(QStringList, steps);
-  QFETCH(bool, onlyEdits);
   const auto run = [&](QWidget* widget, auto* editor) {
     QStringList log;
     RecordSignals(editor, log);
     widget->setFocus();
     for (const QString& step : steps) Run(editor, step);
     QObject::disconnect(editor, nullptr, widget, nullptr);
-    return onlyEdits ? log.filter(QStringLiteral("textEdited")) : log;
+    return log;
   };
   const QStringList line = run(pair_->Line(), pair_->Line());
   QVERIFY(!line.isEmpty() || steps == QStringList{"clear"});
