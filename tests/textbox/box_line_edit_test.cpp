@@ -282,7 +282,7 @@ void BoxLineEditTest::shouldTellAssistiveToolsAsALineEdit() {
   for (const QString& step : steps) Run(pair_->Line(), step);
   const QStringList lineTold = ToldOf(pair_->Line());
   QVERIFY(!lineTold.isEmpty());
-  QCOMPARE(boxTold, lineTold);
+  QCOMPARE(boxTold.join(u" | "), lineTold.join(u" | "));
 }
 
 void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
