@@ -307,7 +307,13 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
   const std::vector<Composing> longConversion = {
       C::Shown(reading, 30), C::Shown(reading + kanji, 0), C::Shown(reading + kanji, 34),
       C::Committed(kanji)};
+  // A conversion narrower than what was typed leaves room after the text.
+  const std::vector<Composing> shorterConversion = {
+      C::Shown("kanakanakana", 12), C::Shown(QString(QChar(0x6f22)), 0),
+      C::Shown(QString(QChar(0x6f22)), 1), C::Committed(QString(QChar(0x6f22)))};
   for (const int length : {12, 500, 2000, 100000}) {
+    QTest::addRow("a shorter conversion at the end of %d characters", length)
+        << QString(length, u'5') << false << shorterConversion;
     QTest::addRow("a long conversion at the end of %d characters", length)
         << QString(length, u'5') << false << longConversion;
     QTest::addRow("a composition at the end of %d characters", length)
