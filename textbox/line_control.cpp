@@ -1,6 +1,7 @@
 #include "line_control.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 #include "text_boundaries.h"
 #include "word_stops.h"
@@ -37,7 +38,7 @@ QString OwnCopy(const QString& text) {
 
 void LineControl::SetText(const QString& text) {
   if (!Fits(Length(), text.size())) return;
-  Replace(0, Length(), text, text.size(), text.size(), History::Forget);
+  Replace(0, Length(), text, text.size(), text.size(), Told::AsChange, History::Forget);
 }
 
 bool LineControl::Insert(const QString& text) {
@@ -47,12 +48,28 @@ bool LineControl::Insert(const QString& text) {
   if (!Fits(to - from, text.size())) return false;
   const Place before{anchor_, cursor_};
   const qsizetype after = from + text.size();
-  std::optional<QString> removed = Replace(from, to - from, text, after, after);
+  std::optional<QString> removed = Replace(from, to - from, text, after, after, Told::AsEdit);
   if (!removed) return false;
   RecordSelectionRemoval(before, std::move(*removed));
   if (!text.isEmpty()) history_.RecordInsert(from, text.size(), {from, from});
-  emit textEdited();
   return true;
+}
+
+// As a line edit clears: the whole text removed as a selection, with no
+// signal for selecting it first, and undone as one step.
+void LineControl::Clear() {
+  if (text_.isEmpty()) return;
+  // Told as a selection taken away, as a line edit's whole-text selection is;
+  // the cursor stays where it was until the text goes.
+  const qsizetype anchor = std::exchange(anchor_, cursor_ == 0 ? Length() : 0);
+  const Place all{0, Length()};
+  std::optional<QString> removed = Replace(0, Length(), {}, 0, 0);
+  if (!removed) {
+    anchor_ = anchor;
+    return;
+  }
+  RecordSelectionRemoval(all, std::move(*removed));
+  history_.Separate();
 }
 
 // As a line edit records it: a step of its own, the selection first, then
@@ -92,10 +109,9 @@ void LineControl::Erase(qsizetype from, qsizetype to, EditHistory::Kind kind) {
   to = CharacterStart(to);
   if (from >= to) return;
   const Place before{anchor_, cursor_};
-  std::optional<QString> removed = Replace(from, to - from, {}, from, from);
+  std::optional<QString> removed = Replace(from, to - from, {}, from, from, Told::AsEdit);
   if (!removed) return;
   history_.RecordRemoval(kind, from, std::move(*removed), before);
-  emit textEdited();
 }
 
 void LineControl::DeleteSelectingTo(qsizetype position) {
@@ -124,13 +140,24 @@ auto LineControl::Restorer() {
   };
 }
 
-void LineControl::Undo() { Restore(history_.Undo({anchor_, cursor_}, Restorer())); }
-void LineControl::Redo() { Restore(history_.Redo({anchor_, cursor_}, Restorer())); }
+void LineControl::Undo() {
+  const auto done = qScopeGuard([this] { restoring_ = false; });
+  restoring_ = true;
+  Restore(history_.Undo({anchor_, cursor_}, Restorer()));
+}
 
-// The selection a line edit's undo or redo leaves, once the text is back.
+void LineControl::Redo() {
+  const auto done = qScopeGuard([this] { restoring_ = false; });
+  restoring_ = true;
+  Restore(history_.Redo({anchor_, cursor_}, Restorer()));
+}
+
+// The selection a line edit's undo or redo leaves, once the text is back;
+// then the whole is told as one edit.
 void LineControl::Restore(std::optional<Place> place) {
   if (!place) return;
   Select(place->anchor, place->cursor);
+  restoring_ = false;
   emit textEdited();
   emit historyApplied();
 }
@@ -140,10 +167,11 @@ void LineControl::Restore(std::optional<Place> place) {
 // text, the cursor and the history as they were, and nothing is handed back.
 // Only Splice and the offer's copy allocate, before anything has changed.
 // `History::Forget` drops the history once the change is sure, before it is
-// told, as a line edit's setText does.
+// told, as a line edit's setText does; `Told::AsEdit` tells it as an edit
+// before the change itself, as a line edit tells typing.
 std::optional<QString> LineControl::Replace(qsizetype position, qsizetype length,
                                             const QString& inserted, qsizetype anchor,
-                                            qsizetype cursor, History history) {
+                                            qsizetype cursor, Told told, History history) {
   const QString in = inserted;  // `inserted` may be the text itself
   QString removed;
   try {
@@ -159,6 +187,8 @@ std::optional<QString> LineControl::Replace(qsizetype position, qsizetype length
   anchor_ = anchor;
   cursor_ = cursor;
   direction_.Update(text_, position, removed.size(), in.size());
+  // As a line edit tells them: the edit first, then the change.
+  if (told == Told::AsEdit) emit textEdited();
   emit textReplaced(position, removed, in, oldAnchor, oldCursor);
   return removed;
 }

@@ -57,6 +57,9 @@ class LineControl : public QObject {
     return text_.mid(SelectionFrom(), SelectionTo() - SelectionFrom());
   }
   bool CanUndo() const { return history_.CanUndo(); }
+  // While an undo or a redo puts the text back: its changes come one by one
+  // through textReplaced and selectionSet, then textEdited tells the whole.
+  bool Restoring() const { return restoring_; }
   bool CanRedo() const { return history_.CanRedo(); }
   // The paragraph's direction, read from the text (ParagraphDirection).
   Qt::LayoutDirection Direction() const { return direction_.Get(); }
@@ -79,8 +82,9 @@ class LineControl : public QObject {
     Select(position, position + length);
     Insert(inserted);
   }
-  // Empties the box as an undo step of its own.
-  void Clear() { Write({}); }
+  // Empties the box as an undo step of its own. As a line edit's clear(), it
+  // is the program's change, no user's edit: textEdited is not emitted.
+  void Clear();
   void Delete();
   void Backspace();
   // As a line edit erases a word: selected from the anchor, then deleted, so
@@ -184,7 +188,10 @@ class LineControl : public QObject {
                     qsizetype oldAnchor, qsizetype oldCursor);
   // The cursor and the anchor were set, perhaps to where they were, with the text unchanged.
   void selectionSet(qsizetype oldAnchor, qsizetype oldCursor);
-  // An edit, an undo or a redo changed the text, after textReplaced; SetText is no edit.
+  // An edit, an undo or a redo changed the text; SetText and Clear are no edits.
+  // Typing and erasing tell it before their textReplaced, as a line edit
+  // emits textEdited before textChanged; an undo, a redo and a moved
+  // selection after their last.
   void textEdited();
   // An undo or a redo changed the text, after textEdited.
   void historyApplied();
@@ -197,8 +204,9 @@ class LineControl : public QObject {
  private:
   using Place = EditHistory::Place;
   enum class History { Keep, Forget };
+  enum class Told { AsChange, AsEdit };
   std::optional<QString> Replace(qsizetype position, qsizetype length, const QString& inserted,
-                                 qsizetype anchor, qsizetype cursor,
+                                 qsizetype anchor, qsizetype cursor, Told told = Told::AsChange,
                                  History history = History::Keep);
   QString Splice(qsizetype position, qsizetype length, const QString& inserted);
   auto Restorer();
@@ -218,6 +226,7 @@ class LineControl : public QObject {
   EditHistory history_;
   ParagraphDirection direction_;
   qsizetype lengthLimit_ = MaxLength;
+  bool restoring_ = false;
   // The X11 selection offered, until another takes it; no part of the text's state.
   QPointer<SelectionMimeData> offered_;
 };

@@ -2,6 +2,8 @@
 
 #include <QBasicTimer>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "drag_and_drop.h"
 #include "line_control.h"
@@ -72,8 +74,11 @@ class TextBox : public QWidget {
   // Replaces the whole text as an undo step of its own, as a paste is; unlike
   // setText, it keeps the history, so undo brings the old text back.
   void writeText(const QString& text) { line_.Write(text); }
-  // Empties the box as one undoable step.
-  void clear() { line_.Clear(); }
+  // Empties the box as one undoable step; as a line edit's, no user's edit.
+  void clear() {
+    preedit_.Cancel();
+    line_.Clear();
+  }
   void selectAll() { line_.SelectAll(); }
   void copy() { line_.Copy(); }
   void cut() { line_.Cut(); }
@@ -122,7 +127,10 @@ class TextBox : public QWidget {
   void TellAccessibleTextChange(qsizetype position, const QString& removed,
                                 const QString& inserted);
   void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);
+  void FinishRestore();
+  bool SelectionMoved(qsizetype oldAnchor, qsizetype oldCursor) const;
   void TellAccessibleSelection(bool caret, bool selection);
+  void UpdateMicroFocus();
   void ShowCursor();
 
   LineControl line_;
@@ -133,6 +141,12 @@ class TextBox : public QWidget {
   QBasicTimer blink_;
   bool cursorShown_ = false;
   bool holdAccessibleSelection_ = false;  // while the focus comes, told after it
+  bool focusLent_ = false;                // to a menu or another window, to come back
+  bool microFocusHeld_ = false;           // while an input method's event is taken
+  quint64 textChanges_ = 0;
+  // Where the anchor and the cursor stood before an undo or a redo under way.
+  std::optional<std::pair<qsizetype, qsizetype>>
+      restoredFrom_;  // the changes of the text told so far
 };
 
 }  // namespace pondrel

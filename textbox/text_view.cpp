@@ -28,6 +28,8 @@ void TextView::InitStyleOption(QStyleOptionFrame& option) const {
   option.features = QStyleOptionFrame::None;
 }
 
+Qt::LayoutDirection TextView::LayoutDirection() const { return box_.layoutDirection(); }
+
 QRect TextView::TextArea() const {
   QStyleOptionFrame option;
   InitStyleOption(option);
@@ -137,25 +139,48 @@ void TextView::ScrollSlice() {
   const qreal lead = Lead(cursor, preedit_.Cursor()) - shift_;
   if (!slice_.Holds(cursor) || lead > width || lead < 0) return ShowUpTo(cursor, width);
   if ((first > 0 || shift_ > 0) && slice_.End() == text.size() && Extent() - shift_ < width &&
-      cursor >= slice_.StartShowing(text, text.size(), box_.font(), width))
-    ShowUpTo(text.size(), width);
+      cursor >= slice_.StartShowing(text, text.size(), box_.font(), width)) {
+    // The end of the line is the end of a composition shown there, which
+    // the view keeps in sight with the cursor in it.
+    ShowUpTo(text.size(), width, cursor == text.size() ? int(preedit_.Text().size()) : 0);
+    const qreal shown = Lead(cursor, preedit_.Cursor()) - shift_;
+    if (shown < 0 || shown > width) ShowUpTo(cursor, width);
+  }
 }
 
-// Puts `end` at the far edge of the view; the first character in view may
-// stand partly past the near one.
-void TextView::ShowUpTo(qsizetype end, qreal width) {
+// Puts `end`, `into` characters into a composition shown there, at the far
+// edge of the view; the first character in view may stand partly past the
+// near one. Without `into`, the cursor's place in a composition counts.
+void TextView::ShowUpTo(qsizetype end, qreal width, int into) {
   const qsizetype cursor = line_.Cursor();
   qsizetype start = slice_.StartShowing(line_.Text(), end, box_.font(), width);
   if (start > 0) start = line_.PreviousCharacter(start);
   slice_.Lay(line_.Text(), start, box_.font(), width, preedit_.At(cursor));
-  shift_ = std::max<qreal>(0, qRound(Lead(end, end == cursor ? preedit_.Cursor() : 0)) - width);
+  const int preeditIndex = end != cursor ? 0 : into >= 0 ? into : preedit_.Cursor();
+  shift_ = std::max<qreal>(0, qRound(Lead(end, preeditIndex)) - width);
 }
 
-QRect TextView::CursorRect() const {
+QRect TextView::CursorRect() const { return PositionRect(line_.Cursor()); }
+
+// A line edit answers the cursor's rectangle while nothing is selected.
+QRect TextView::AnchorRect() const {
+  return line_.HasSelection() ? PositionRect(line_.Anchor()) : CursorRect();
+}
+
+QRect TextView::PositionRect(qsizetype index) const {
   const QPointF origin = Origin();
-  const int x = qRound(origin.x() + slice_.X(line_.Cursor(), preedit_.Cursor()));
+  const int x = qRound(origin.x() + slice_.X(index, preedit_.Cursor()));
   // Wide enough for the slant of an italic face, as a line edit's is.
   return {x - 5, TextArea().y(), CursorWidth() + 9, TextArea().height()};
+}
+
+// The caret stands on the line as it is drawn, which starts above the text
+// area when a face that stands in for another is taller than the box's own.
+QRect TextView::CaretRect() const {
+  const QRect cursor = CursorRect();
+  const QRect line =
+      QRectF(cursor.left(), Origin().y(), cursor.width(), slice_.Height() + 1).toAlignedRect();
+  return cursor.united(line);
 }
 
 QRect TextView::CharacterRect(qsizetype offset) const {
