@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "known_exceptions.h"
-#include "masked_faults.h"
 #include "player.h"
 #include "widget_editor.h"
 
@@ -63,27 +62,19 @@ std::vector<EditorState> Comparator::Play(
   return states;
 }
 
-Comparator::Outcome Comparator::Run(const Script& script, bool mask, const QStringList& unmasked) {
+Comparator::Outcome Comparator::Run(const Script& script) {
   const std::vector<EditorState> box = Play(&MakeBoxEditor, script);
   const std::vector<EditorState> line = Play(&MakeLineEditor, script);
-  QStringList masked;
   for (std::size_t i = 0; i < script.size(); ++i) {
     QStringList fields = EditorState::Differences(box[i], line[i], geometry_);
-    const auto maskedHere = [&](const QString& field) {
-      return mask && IsMasked(field) && !unmasked.contains(field.section(u':', 0, 0));
-    };
-    for (const QString& field : fields)
-      if (maskedHere(field) && !masked.contains(field.section(u':', 0, 0)))
-        masked << field.section(u':', 0, 0);
-    fields.removeIf(maskedHere);
     if (fields.isEmpty()) continue;
     const qsizetype lengthBefore = i > 0 ? line[i - 1].text.size() : 0;
     Difference difference{i, fields, box[i], line[i], lengthBefore};
     if (const KnownException* exception = ExceptionFor(script, difference))
-      return {std::nullopt, exception, masked};
-    return {std::move(difference), nullptr, masked};
+      return {std::nullopt, exception};
+    return {std::move(difference), nullptr};
   }
-  return {std::nullopt, nullptr, masked};
+  return {std::nullopt, nullptr};
 }
 
 }  // namespace pondrel::test

@@ -28,11 +28,8 @@ class Comparator {
   struct Outcome {
     std::optional<Difference> fault;          // the first difference no exception covers
     const KnownException* excused = nullptr;  // or the exception that ended the comparison
-    QStringList masked;                       // the masked faults met on the way
   };
-  // `mask` lets a difference in a masked field (MaskedFaults) other than
-  // `unmasked` alone go on.
-  Outcome Run(const Script& script, bool mask = true, const QStringList& unmasked = {});
+  Outcome Run(const Script& script);
 
   // Only for a window the caller shows and activates once.
   QWidget* Window() { return &window_; }
