@@ -1,8 +1,10 @@
 # The Debian packages each command needs; sourced by the tools/ scripts.
 # fonts-dejavu-core gives the toolkit a proportional default face; Liberation
-# and Dancing Script stand in for the faces that the windows name.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin fonts-dejavu-core
-  fonts-liberation2 fonts-dancingscript)
+# and Dancing Script stand in for the faces that the windows name. The
+# differential test, built with the rest, counts a widget's calls to the input
+# method through a stand-in input context, which Qt's private headers declare.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev librsvg2-bin
+  fonts-dejavu-core fonts-liberation2 fonts-dancingscript)
 # What the program needs at run time beyond its libraries: the platform plugin
 # that lets it run natively on a Wayland desktop.
 RUN_PACKAGES=(qt6-wayland)
