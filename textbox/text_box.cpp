@@ -36,12 +36,19 @@ int TextBox::selectionLength() const { return int(line_.SelectionTo() - line_.Se
 
 QMenu* TextBox::createStandardContextMenu() { return MakeContextMenu(this, line_); }
 
+// A setText of the text the box has, as a line edit's, tells no change of it.
+void TextBox::setText(const QString& text) {
+  settingTheSameText_ = text == line_.Text();
+  line_.SetText(text);
+  settingTheSameText_ = false;
+}
+
 void TextBox::TextReplaced(qsizetype position, const QString& removed, const QString& inserted,
                            qsizetype oldAnchor, qsizetype oldCursor) {
   view_.Relayout();
   ShowCursor();
   TellTextChange(position, removed, inserted);
-  emit textChanged(line_.Text());
+  if (!settingTheSameText_) emit textChanged(line_.Text());
   TellSelection(oldAnchor, oldCursor);
 }
 

@@ -63,7 +63,7 @@ class TextBox : public QWidget {
 
  public slots:
   // Replaces the text and forgets the undo history; the cursor goes to the end.
-  void setText(const QString& text) { line_.SetText(text); }
+  void setText(const QString& text);
   // Replaces the selection, or inserts at the cursor, as a line edit does:
   // typing at the cursor straight after it undoes with it.
   void insert(const QString& text) { line_.Insert(text); }
@@ -128,6 +128,7 @@ class TextBox : public QWidget {
   QBasicTimer blink_;
   bool cursorShown_ = false;
   bool holdAccessibleSelection_ = false;  // while the focus comes, told after it
+  bool settingTheSameText_ = false;       // textChanged is not emitted for it
 };
 
 }  // namespace pondrel
