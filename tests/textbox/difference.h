@@ -15,7 +15,8 @@ struct Difference {
   QStringList fields;    // "cursor: box 3, line edit 5", one a field
   EditorState box;
   EditorState line;
-  qsizetype lineLengthBefore = 0;  // of the line edit's text, before the step
+  qsizetype lineLengthBefore = 0;   // of the line edit's text, before the step
+  bool lineSelectedBefore = false;  // the line edit had a selection before the step
 
   // The differing fields' names after the step's kind: "key Ctrl+Backspace: text cursor".
   QString Signature(const Script& script) const;

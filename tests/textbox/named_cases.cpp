@@ -44,6 +44,8 @@ QString Repeated(const QString& piece, qsizetype size) {
   return text;
 }
 
+const QString PartOfALongText = QStringLiteral("an input method's part of a long text");
+
 QString Megabyte() { return Repeated(QStringLiteral("1234567 "), 1 << 20); }
 
 }  // namespace
@@ -161,7 +163,7 @@ std::vector<NamedCase> NamedCases() {
       Home, Type(QStringLiteral("שִשלוםשִ"))}, true},
     NamedCase{"typing at the start of a long right-to-left text", {SetText(Repeated(QStringLiteral("שלום "), 1200)), Home,
                                                                    Type(QStringLiteral("שלו")), Step::At(K::Click, 1)}}
-        .Excused(QStringLiteral("a point in a text longer than 1,024 characters")),
+        .Excused(QStringLiteral("a point in a text longer than 1,024 characters")).Passes(PartOfALongText),
     NamedCase{"a middle click past the end of a joined emoji", {Type(QStringLiteral(" مرحبا中文👨‍👩‍👧 ")),
                                                              Step::At(K::MiddleClick, 18)}, false, true}
         .Excused(QStringLiteral("a line edit's position past the end of its text")),
@@ -176,16 +178,16 @@ std::vector<NamedCase> MegabyteCases() {
   const QString rightToLeft = Repeated(QStringLiteral("שלום "), 1 << 20);
   // clang-format off
   return {
-    {"a megabyte near its start", {SetText(megabyte), Home, CtrlRight, CtrlRight, Type(QStringLiteral("5")),
-                                   Key(Qt::Key_Backspace), CtrlBackspace, Undo}},
-    {"a megabyte in its middle",  {SetText(megabyte), Step::At(K::SetCursor, 1 << 19), CtrlLeft,
-                                   Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), Key(Qt::Key_Delete), Undo}},
-    {"a megabyte at its end",     {SetText(megabyte), End, CtrlBackspace, Undo, Redo}},
-    {"a megabyte at 64",          {SetText(megabyte), Step::At(K::SetCursor, 64), CtrlLeft, CtrlRight, Left, Right}},
-    {"a megabyte at 65,536",      {SetText(megabyte), Step::At(K::SetCursor, 65536), CtrlLeft, CtrlRight, Left, Right}},
-    {"a 70,000-character word",   {SetText(word), CtrlLeft, End, CtrlBackspace}},
-    {"a million digits",          {SetText(digits), CtrlLeft, End, Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)}},
-    {"a long right-to-left run",  {SetText(rightToLeft), Home, Left, Right, End, CtrlLeft, Key(Qt::Key_Backspace)}},
+    NamedCase{"a megabyte near its start", {SetText(megabyte), Home, CtrlRight, CtrlRight, Type(QStringLiteral("5")),
+                                   Key(Qt::Key_Backspace), CtrlBackspace, Undo}}.Passes(PartOfALongText),
+    NamedCase{"a megabyte in its middle",  {SetText(megabyte), Step::At(K::SetCursor, 1 << 19), CtrlLeft,
+                                   Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), Key(Qt::Key_Delete), Undo}}.Passes(PartOfALongText),
+    NamedCase{"a megabyte at its end",     {SetText(megabyte), End, CtrlBackspace, Undo, Redo}}.Passes(PartOfALongText),
+    NamedCase{"a megabyte at 64",          {SetText(megabyte), Step::At(K::SetCursor, 64), CtrlLeft, CtrlRight, Left, Right}}.Passes(PartOfALongText),
+    NamedCase{"a megabyte at 65,536",      {SetText(megabyte), Step::At(K::SetCursor, 65536), CtrlLeft, CtrlRight, Left, Right}}.Passes(PartOfALongText),
+    NamedCase{"a 70,000-character word",   {SetText(word), CtrlLeft, End, CtrlBackspace}}.Passes(PartOfALongText),
+    NamedCase{"a million digits",          {SetText(digits), CtrlLeft, End, Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)}}.Passes(PartOfALongText),
+    NamedCase{"a long right-to-left run",  {SetText(rightToLeft), Home, Left, Right, End, CtrlLeft, Key(Qt::Key_Backspace)}}.Passes(PartOfALongText),
   };
   // clang-format on
 }
