@@ -49,9 +49,20 @@ void LineControl::Insert(const QString& text) {
   if (!Fits(to - from, text.size())) return;
   const Place before{anchor_, cursor_};
   const qsizetype after = from + text.size();
-  RecordSelectionRemoval(before, Replace(from, to - from, text, after, after));
+  RecordSelectionRemoval(before, Replace(from, to - from, text, after, after, true));
   if (!text.isEmpty()) history_.RecordInsert(from, text.size(), {from, from});
-  emit textEdited();
+}
+
+// As a line edit clears: the whole text removed as a selection, with no
+// signal for selecting it first, and undone as one step.
+void LineControl::Clear() {
+  if (text_.isEmpty()) return;
+  // Told as a selection taken away, as a line edit's whole-text selection is;
+  // the cursor stays where it was until the text goes.
+  anchor_ = cursor_ == 0 ? Length() : 0;
+  const Place all{0, Length()};
+  RecordSelectionRemoval(all, Replace(0, Length(), {}, 0, 0));
+  history_.Separate();
 }
 
 // As a line edit records it: a step of its own, the selection first, then
@@ -93,8 +104,7 @@ void LineControl::Erase(qsizetype from, qsizetype to, EditHistory::Kind kind) {
   to = CharacterStart(to);
   if (from >= to) return;
   const Place before{anchor_, cursor_};
-  history_.RecordRemoval(kind, from, Replace(from, to - from, {}, from, from), before);
-  emit textEdited();
+  history_.RecordRemoval(kind, from, Replace(from, to - from, {}, from, from, true), before);
 }
 
 void LineControl::DeleteSelectingTo(qsizetype position) {
@@ -135,12 +145,12 @@ void LineControl::Restore(std::optional<Place> place) {
 }
 
 // Every change of the text passes here, and hands back the characters it took
-// out. A whole text replaced is moved out, never copied, and the new one is
-// shared with the caller, whose copy ends with the call. Each way allocates
-// all it needs before it changes the text, so that when the memory runs out
-// the text is as it was.
+// out; an `edit` is told as one before the change itself. A whole text replaced is moved out, never
+// copied, and the new one is shared with the caller, whose copy ends with the call. Each way
+// allocates all it needs before it changes the text, so that when the memory runs out the text is
+// as it was.
 QString LineControl::Replace(qsizetype position, qsizetype length, const QString& inserted,
-                             qsizetype anchor, qsizetype cursor) {
+                             qsizetype anchor, qsizetype cursor, bool edit) {
   KeepOffered();
   const QString in = inserted;  // `inserted` may be the text itself
   const qsizetype tail = Length() - position - length;
@@ -168,6 +178,8 @@ QString LineControl::Replace(qsizetype position, qsizetype length, const QString
   anchor_ = anchor;
   cursor_ = cursor;
   direction_.Update(text_, position, removed.size(), in.size());
+  // As a line edit tells them: the edit first, then the change.
+  if (edit) emit textEdited();
   emit textReplaced(position, removed, in, oldAnchor, oldCursor);
   return removed;
 }

@@ -78,8 +78,9 @@ class LineControl : public QObject {
     Select(position, position + length);
     Insert(inserted);
   }
-  // Empties the box as an undo step of its own.
-  void Clear() { Write({}); }
+  // Empties the box as an undo step of its own. As a line edit's clear(), it
+  // is the program's change, no user's edit: textEdited is not emitted.
+  void Clear();
   void Delete();
   void Backspace();
   // As a line edit erases a word: selected from the anchor, then deleted, so
@@ -170,7 +171,10 @@ class LineControl : public QObject {
                     qsizetype oldAnchor, qsizetype oldCursor);
   // The cursor and the anchor were set, perhaps to where they were, with the text unchanged.
   void selectionSet(qsizetype oldAnchor, qsizetype oldCursor);
-  // An edit, an undo or a redo changed the text, after textReplaced; SetText is no edit.
+  // An edit, an undo or a redo changed the text; SetText and Clear are no edits.
+  // Typing and erasing tell it before their textReplaced, as a line edit
+  // emits textEdited before textChanged; an undo, a redo and a moved
+  // selection after their last.
   void textEdited();
   // An undo or a redo changed the text, after textEdited.
   void historyApplied();
@@ -182,7 +186,7 @@ class LineControl : public QObject {
  private:
   using Place = EditHistory::Place;
   QString Replace(qsizetype position, qsizetype length, const QString& inserted, qsizetype anchor,
-                  qsizetype cursor);
+                  qsizetype cursor, bool edit = false);
   auto Restorer();
   void Restore(std::optional<Place> place);
   bool Fits(qsizetype removed, qsizetype inserted);

@@ -5,6 +5,7 @@
 #include <QInputMethod>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <cstdlib>
 
 #include "drag_and_drop.h"
 #include "line_control.h"
@@ -22,6 +23,7 @@ int DragDistance() { return QGuiApplication::styleHints()->startDragDistance(); 
 // the left one goes on to select or drag.
 bool MouseSelection::Press(const QMouseEvent& event) {
   const QPoint point = event.position().toPoint();
+  pressAt_ = point;
   if (event.button() == Qt::RightButton) return false;
   if (IsOnComposition(point)) return true;
   // As in a line edit, every click while the double-click's time lasts
@@ -52,8 +54,24 @@ void MouseSelection::Move(const QMouseEvent& event) {
     }
     return;
   }
-  if (!selecting_ || IsOnComposition(at)) return;
+  if (!selecting_) return;
+  if (const std::optional<bool> toEnd = QuickSelection(at)) {
+    preedit_.End(0, line_);
+    return line_.MoveCursor(*toEnd ? line_.Length() : 0, true);
+  }
+  if (IsOnComposition(at)) return;
   line_.MoveCursor(EndComposition(at), true);
+}
+
+// As in a line edit, a drag that leaves the press's height by more than the
+// style's threshold selects to the end of the text below it and to the start
+// above it, the other way round in a box laid out right to left. Tells
+// which end, if any.
+std::optional<bool> MouseSelection::QuickSelection(QPoint at) const {
+  const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+  if (threshold <= 0 || std::abs(at.y() - pressAt_.y()) <= threshold) return std::nullopt;
+  const bool below = at.y() > pressAt_.y();
+  return below == (view_.LayoutDirection() == Qt::LeftToRight);
 }
 
 // As in a line edit, a left release makes what is selected the X11

@@ -29,6 +29,7 @@ class MouseSelection {
   void DoubleClick(const QMouseEvent& event);
 
  private:
+  std::optional<bool> QuickSelection(QPoint at) const;
   bool IsTripleClick(QPoint at) const;
   bool IsOnSelection(QPoint at) const;
   bool IsOnComposition(QPoint at) const;
@@ -41,6 +42,7 @@ class MouseSelection {
   bool selecting_ = false;
   QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click selects all
   QPoint doubleClickAt_;
+  QPoint pressAt_;  // where the last press was, which a quick selection is measured from
   std::optional<QPoint> pressOnSelection_;  // where a press that may start a drag was
 };
 

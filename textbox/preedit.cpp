@@ -14,9 +14,7 @@ namespace pondrel {
 void Preedit::Take(const QInputMethodEvent& event, LineControl& line) {
   // As in a line edit, input of any kind first takes the selected text away,
   // in the same undo step as what the method commits.
-  const bool input = !event.commitString().isEmpty() || event.preeditString() != text_ ||
-                     event.replacementLength() > 0;
-  if (input) line.RemoveSelected();
+  if (IsInput(event, text_)) line.RemoveSelected();
   Commit(event, line);
   text_ = event.preeditString();
   cursor_ = int(text_.size());

@@ -18,6 +18,12 @@ class Preedit {
   // Commits what `event` commits into `line`, as one typing step, then takes
   // the composition and the selection the method asks for.
   void Take(const QInputMethodEvent& event, LineControl& line);
+  // Whether `event` is input to a line shown with the composition `shown`:
+  // a commit, a changed composition or a replacement, as a line edit tells.
+  static bool IsInput(const QInputMethodEvent& event, const QString& shown) {
+    return !event.commitString().isEmpty() || event.preeditString() != shown ||
+           event.replacementLength() > 0;
+  }
 
   // Ends a composition shown at `at` as a line edit ends it before a press
   // or a drop elsewhere: the input method may commit it, else it is dropped.

@@ -43,13 +43,18 @@ void TextBox::setText(const QString& text) {
   settingTheSameText_ = false;
 }
 
+// A line edit tells its input method of every change of the text, then of
+// the selection and the cursor, and once more when the cursor stayed.
 void TextBox::TextReplaced(qsizetype position, const QString& removed, const QString& inserted,
                            qsizetype oldAnchor, qsizetype oldCursor) {
   view_.Relayout();
   ShowCursor();
   TellTextChange(position, removed, inserted);
+  ++textChanges_;
   if (!settingTheSameText_) emit textChanged(line_.Text());
+  UpdateMicroFocus();
   TellSelection(oldAnchor, oldCursor);
+  if (line_.Cursor() == oldCursor) UpdateMicroFocus();
 }
 
 void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor) {
@@ -81,30 +86,41 @@ void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
   const bool selectionMoved =
       (hadSelection || hasSelectedText()) &&
       (std::minmax(oldAnchor, oldCursor) != std::minmax(line_.Anchor(), cursor));
-  if (cursor != oldCursor) emit cursorPositionChanged(int(oldCursor), int(cursor));
-  if (selectionMoved) emit selectionChanged();
+  // In a line edit's order: the selection, then the cursor, each with a
+  // call to the input method.
+  if (selectionMoved) {
+    emit selectionChanged();
+    UpdateMicroFocus();
+  }
+  if (cursor != oldCursor) {
+    emit cursorPositionChanged(int(oldCursor), int(cursor));
+    UpdateMicroFocus();
+  }
   // A reader follows the caret and the selection of the focused text; those
   // of a box without the focus are the program's (an undo from a button
   // selects what came back), and told they would be read beside what the
-  // window announces of them.
+  // window announces of them. As a line edit, the box tells the caret alone
+  // only when nothing is selected: the selection's event carries the cursor.
   if (!holdAccessibleSelection_ && hasFocus())
-    TellAccessibleSelection(cursor != oldCursor, selectionMoved);
-  if (hasFocus() && (cursor != oldCursor || selectionMoved))
-    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition |
-                                           Qt::ImAnchorPosition | Qt::ImSurroundingText |
-                                           Qt::ImCurrentSelection);
+    TellAccessibleSelection(cursor != oldCursor && !hasSelectedText(), selectionMoved);
   update();
+}
+
+// As a line edit's, every call asks the input method to read everything again.
+void TextBox::UpdateMicroFocus() {
+  if (microFocusHeld_ || !hasFocus()) return;
+  QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
 }
 
 void TextBox::TellAccessibleSelection(bool caret, bool selection) {
   if (!QAccessible::isActive()) return;
-  if (caret) {
-    QAccessibleTextCursorEvent event(this, cursorPosition());
-    QAccessible::updateAccessibility(&event);
-  }
   if (selection) {
     QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
     event.setCursorPosition(cursorPosition());
+    QAccessible::updateAccessibility(&event);
+  }
+  if (caret) {
+    QAccessibleTextCursorEvent event(this, cursorPosition());
     QAccessible::updateAccessibility(&event);
   }
 }
@@ -120,6 +136,17 @@ bool TextBox::event(QEvent* event) {
       return true;
     }
   }
+  // As a line edit, a box that gave the focus to another control lets go of
+  // its selection when its window becomes active again, once the focus has
+  // settled; one that a menu or another window took the focus from keeps it
+  // for the focus's return.
+  if (event->type() == QEvent::WindowActivate)
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!hasFocus() && !focusLent_ && hasSelectedText()) deselect();
+        },
+        Qt::QueuedConnection);
   return QWidget::event(event);
 }
 
@@ -153,6 +180,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 // go of the selection when the focus leaves for another control.
 void TextBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
+  focusLent_ = false;
   if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
        reason == Qt::ShortcutFocusReason) &&
       !hasSelectedText()) {
@@ -171,7 +199,8 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
-  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
+  focusLent_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+  if (!focusLent_) deselect();
   blink_.stop();
   cursorShown_ = false;
   update();
@@ -190,7 +219,7 @@ void TextBox::changeEvent(QEvent* event) {
 void TextBox::timerEvent(QTimerEvent* event) {
   if (event->timerId() != blink_.timerId()) return QWidget::timerEvent(event);
   cursorShown_ = !cursorShown_;
-  update(cursorRect());
+  update(view_.CaretRect());
 }
 
 // Shown at once after any key or click, then blinking while the box has the focus.
@@ -202,7 +231,7 @@ void TextBox::ShowCursor() {
     blink_.start(flashTime / 2, this);
   else
     blink_.stop();
-  update(cursorRect());
+  update(view_.CaretRect());
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
@@ -214,9 +243,36 @@ void TextBox::paintEvent(QPaintEvent* event) {
   if (drag_.DropCursor() >= 0) view_.PaintCursor(painter, drag_.DropCursor(), 0);
 }
 
+// The input method is told as a line edit tells it: once when the cursor
+// moved by a commit or a selection asked for, else when the composition's
+// cursor moved; for input, once for a changed text, once for a selection
+// or a replaced part taken away, once at the end; once more for a selection
+// asked for.
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  const qsizetype cursor = line_.Cursor();
+  const int preeditCursor = preedit_.Cursor();
+  const bool hadSelection = hasSelectedText();
+  const bool input = Preedit::IsInput(*event, preedit_.Text());
+  const quint64 changes = textChanges_;
+  microFocusHeld_ = true;
   preedit_.Take(*event, line_);
+  microFocusHeld_ = false;
   view_.Relayout();
+  bool asksCursor = !event->commitString().isEmpty();
+  bool asksSelection = false;
+  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    if (attribute.type != QInputMethodEvent::Selection) continue;
+    asksCursor = true;
+    asksSelection = asksSelection || attribute.length != 0 || (hadSelection && !input);
+  }
+  if (asksCursor ? line_.Cursor() != cursor : preedit_.Cursor() != preeditCursor)
+    UpdateMicroFocus();
+  if (input) {
+    if (textChanges_ != changes) UpdateMicroFocus();
+    if (hadSelection || event->replacementLength() > 0) UpdateMicroFocus();
+    UpdateMicroFocus();
+  }
+  if (asksSelection) UpdateMicroFocus();
   update();
 }
 
@@ -234,7 +290,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCursorRectangle:
       return cursorRect();
     case Qt::ImAnchorRectangle:
-      return cursorRect();
+      return view_.AnchorRect();
     case Qt::ImFont:
       return font();
     case Qt::ImCursorPosition:

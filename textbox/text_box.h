@@ -70,8 +70,11 @@ class TextBox : public QWidget {
   // Replaces the whole text as an undo step of its own, as a paste is; unlike
   // setText, it keeps the history, so undo brings the old text back.
   void writeText(const QString& text) { line_.Write(text); }
-  // Empties the box as one undoable step.
-  void clear() { line_.Clear(); }
+  // Empties the box as one undoable step; as a line edit's, no user's edit.
+  void clear() {
+    preedit_.Cancel();
+    line_.Clear();
+  }
   void selectAll() { line_.SelectAll(); }
   void copy() { line_.Copy(); }
   void cut() { line_.Cut(); }
@@ -118,6 +121,7 @@ class TextBox : public QWidget {
   void TellTextChange(qsizetype position, const QString& removed, const QString& inserted);
   void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);
   void TellAccessibleSelection(bool caret, bool selection);
+  void UpdateMicroFocus();
   void ShowCursor();
 
   LineControl line_;
@@ -129,6 +133,9 @@ class TextBox : public QWidget {
   bool cursorShown_ = false;
   bool holdAccessibleSelection_ = false;  // while the focus comes, told after it
   bool settingTheSameText_ = false;       // textChanged is not emitted for it
+  bool focusLent_ = false;                // to a menu or another window, to come back
+  bool microFocusHeld_ = false;           // while an input method's event is taken
+  quint64 textChanges_ = 0;               // the changes of the text told so far
 };
 
 }  // namespace pondrel

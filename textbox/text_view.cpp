@@ -28,6 +28,8 @@ void TextView::InitStyleOption(QStyleOptionFrame& option) const {
   option.features = QStyleOptionFrame::None;
 }
 
+Qt::LayoutDirection TextView::LayoutDirection() const { return box_.layoutDirection(); }
+
 QRect TextView::TextArea() const {
   QStyleOptionFrame option;
   InitStyleOption(option);
@@ -151,11 +153,27 @@ void TextView::ShowUpTo(qsizetype end, qreal width) {
   shift_ = std::max<qreal>(0, qRound(Lead(end, end == cursor ? preedit_.Cursor() : 0)) - width);
 }
 
-QRect TextView::CursorRect() const {
+QRect TextView::CursorRect() const { return PositionRect(line_.Cursor()); }
+
+// A line edit answers the cursor's rectangle while nothing is selected.
+QRect TextView::AnchorRect() const {
+  return line_.HasSelection() ? PositionRect(line_.Anchor()) : CursorRect();
+}
+
+QRect TextView::PositionRect(qsizetype index) const {
   const QPointF origin = Origin();
-  const int x = qRound(origin.x() + slice_.X(line_.Cursor(), preedit_.Cursor()));
+  const int x = qRound(origin.x() + slice_.X(index, preedit_.Cursor()));
   // Wide enough for the slant of an italic face, as a line edit's is.
   return {x - 5, TextArea().y(), CursorWidth() + 9, TextArea().height()};
+}
+
+// The caret stands on the line as it is drawn, which starts above the text
+// area when a face that stands in for another is taller than the box's own.
+QRect TextView::CaretRect() const {
+  const QRect cursor = CursorRect();
+  const QRect line =
+      QRectF(cursor.left(), Origin().y(), cursor.width(), slice_.Height() + 1).toAlignedRect();
+  return cursor.united(line);
 }
 
 QRect TextView::CharacterRect(qsizetype offset) const {

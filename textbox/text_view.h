@@ -39,12 +39,18 @@ class TextView {
   bool FollowCursor();
 
   void InitStyleOption(QStyleOptionFrame& option) const;
+  // The box's own layout direction, not its text's.
+  Qt::LayoutDirection LayoutDirection() const;
   // The line the text stands on, inside the frame and the margins.
   QRect TextArea() const;
   // The character at the edge the line starts from: the left, or the right
   // in a right-to-left line.
   qsizetype FirstVisible() const;
+  // Where the cursor stands, and the anchor, as a line edit tells an input method.
   QRect CursorRect() const;
+  QRect AnchorRect() const;
+  // All that the drawn caret covers, which its blink repaints.
+  QRect CaretRect() const;
   QRect CharacterRect(qsizetype offset) const;
   qsizetype IndexAt(QPoint point) const;
   // Whether `point` is on a cell of the text from `from` to `to` in view.
@@ -62,6 +68,7 @@ class TextView {
   int CursorWidth() const;
   qreal Lead(qsizetype index, int preeditCursor = 0) const;
   qreal Extent() const;
+  QRect PositionRect(qsizetype index) const;
   void ScrollSlice();
   void ShowUpTo(qsizetype end, qreal width);
 

@@ -8,13 +8,15 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-de
 # What the program needs at run time beyond its libraries: the platform plugin
 # that lets it run natively on a Wayland desktop.
 RUN_PACKAGES=(qt6-wayland)
-# The tests also lay the windows out in the default faces that desktops use;
+# The tests build an input method that only counts, against the toolkit's
+# platform headers (qt6-base-private-dev), and lay the windows out in the
+# default faces that desktops use;
 # tools/check-format holds the sources to the format of clang-format 14 and,
 # with tools/check-includes, lists them with git. The
 # screen reader test listens with Orca, speaking to Speech Dispatcher's dummy
 # output module, and presses keys through python3-xlib; the X-level monkey
 # needs a window manager and Debian's Python bindings.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" git libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" qt6-base-private-dev git libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
   xvfb xauth dbus at-spi2-core fonts-noto-core fonts-cantarell clang-format-14 orca speech-dispatcher
   openbox python3-xlib python3-dbus)
 # What tools/check-packaging needs beyond a build: the validators, lintian,

@@ -1,0 +1,512 @@
+// The box beside a QLineEdit in one window, both given the same program
+// calls, keys, mouse drags, focus moves and input-method events, and held to
+// what the line edit tells of them: its signals in order, the events
+// assistive tools get, the calls to the input method, what it keeps selected
+// and what its blinking caret leaves on the screen.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QTextLayout>
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include "bare_box.h"
+#include "text_box.h"
+
+namespace pondrel {
+
+using namespace test;
+
+namespace {
+
+// The box above a line edit of its size and a button to hand the focus to,
+// in a window shown and active.
+class Pair {
+ public:
+  Pair() {
+    window_.resize(260, 130);
+    box_ = new TextBox(&window_);
+    line_ = new QLineEdit(&window_);
+    line_->setMaxLength(INT_MAX);
+    other_ = new QPushButton(QStringLiteral("Other"), &window_);
+    const int height = box_->sizeHint().height();
+    box_->setGeometry(10, 10, 120, height);
+    line_->setGeometry(10, 70, 120, height);
+    other_->setGeometry(140, 10, 80, height);
+    window_.show();
+  }
+  bool Active() {
+    window_.activateWindow();  // an X server without a window manager activates none
+    return QTest::qWaitForWindowActive(&window_);
+  }
+  QWidget* Window() { return &window_; }
+  TextBox* Box() const { return box_; }
+  QLineEdit* Line() const { return line_; }
+  QPushButton* Other() const { return other_; }
+
+ private:
+  QWidget window_;
+  TextBox* box_;
+  QLineEdit* line_;
+  QPushButton* other_;
+};
+
+// The signals a box and a line edit share, one line each, in order.
+template <typename Widget>
+void RecordSignals(Widget* widget, QStringList& log) {
+  QObject::connect(widget, &Widget::textChanged, widget,
+                   [&log](const QString& text) { log << QStringLiteral("textChanged ") + text; });
+  QObject::connect(widget, &Widget::textEdited, widget,
+                   [&log](const QString& text) { log << QStringLiteral("textEdited ") + text; });
+  QObject::connect(widget, &Widget::cursorPositionChanged, widget, [&log](int from, int to) {
+    log << QStringLiteral("cursorPositionChanged %1 %2").arg(from).arg(to);
+  });
+  QObject::connect(widget, &Widget::selectionChanged, widget,
+                   [&log] { log << QStringLiteral("selectionChanged"); });
+}
+
+// The events of the text interfaces that assistive tools get, per widget.
+struct Told {
+  QObject* object;
+  QString event;
+};
+std::vector<Told> told;
+
+void RecordTold(QAccessibleEvent* event) {
+  QString line;
+  switch (event->type()) {
+    case QAccessible::TextCaretMoved:
+      line = QStringLiteral("caret %1")
+                 .arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+      break;
+    case QAccessible::TextSelectionChanged: {
+      auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+      line = QStringLiteral("selection %1 %2 caret %3")
+                 .arg(selection->selectionStart())
+                 .arg(selection->selectionEnd())
+                 .arg(selection->cursorPosition());
+      break;
+    }
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+      line = QStringLiteral("text %1").arg(int(event->type()));
+      break;
+    default:
+      return;
+  }
+  told.push_back({event->object(), line});
+}
+
+QStringList ToldOf(QObject* object) {
+  QStringList events;
+  for (const Told& t : told)
+    if (t.object == object) events << t.event;
+  return events;
+}
+
+// A step as a row writes it: a program's call ("setText 12", "clear",
+// "insert 3", "undo", "select 1 3", "deselect", "cursor 1"), or a key as
+// Press takes it ("<Backspace>", "9").
+template <typename Widget>
+void Run(Widget* widget, const QString& step) {
+  const QStringList words = step.split(u' ');
+  const QString& call = words.first();
+  const QString argument = words.size() > 1 ? words.at(1) : QString();
+  if (call == u"setText") return widget->setText(argument);
+  if (call == u"clear") return widget->clear();
+  if (call == u"insert") return widget->insert(argument);
+  if (call == u"undo") return widget->undo();
+  if (call == u"select") return widget->setSelection(argument.toInt(), words.at(2).toInt());
+  if (call == u"deselect") return widget->deselect();
+  if (call == u"cursor") return widget->setCursorPosition(argument.toInt());
+  Press(widget, step);
+}
+
+// One input-method event: a composition with its cursor, or a commit
+// replacing `replaceLength` characters from `replaceFrom` around the cursor.
+struct Composing {
+  QString preedit;
+  int cursor = -1;  // none
+  QString commit;
+  int replaceFrom = 0;
+  int replaceLength = 0;
+
+  static Composing Shown(const QString& text, int cursor = -1) { return {text, cursor, {}, 0, 0}; }
+  static Composing Committed(const QString& text, int from = 0, int length = 0) {
+    return {{}, -1, text, from, length};
+  }
+};
+
+}  // namespace
+}  // namespace pondrel
+
+Q_DECLARE_METATYPE(std::vector<pondrel::Composing>)
+
+namespace pondrel {
+namespace {
+
+void Send(QWidget* widget, const Composing& step) {
+  QList<QInputMethodEvent::Attribute> attributes;
+  if (step.cursor >= 0)
+    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, step.cursor, 1);
+  if (!step.preedit.isEmpty()) {
+    QTextCharFormat underlined;
+    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0,
+                                               int(step.preedit.size()), underlined);
+  }
+  QInputMethodEvent event(step.preedit, attributes);
+  if (!step.commit.isEmpty() || step.replaceLength > 0)
+    event.setCommitString(step.commit, step.replaceFrom, step.replaceLength);
+  QApplication::sendEvent(widget, &event);
+}
+
+// The calls the counting input method saw since the last time.
+QVariantList TakeUpdates() {
+  const QVariantList updates = qApp->property("inputMethodUpdates").toList();
+  qApp->setProperty("inputMethodUpdates", QVariantList());
+  return updates;
+}
+
+}  // namespace
+
+class BoxLineEditTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init() {
+    pair_ = std::make_unique<Pair>();
+    QVERIFY(pair_->Active());
+  }
+  void cleanup() { pair_.reset(); }
+  void shouldTellProgramCallsAndKeysAsALineEdit_data();
+  void shouldTellProgramCallsAndKeysAsALineEdit();
+  void shouldTellAssistiveToolsAsALineEdit_data();
+  void shouldTellAssistiveToolsAsALineEdit();
+  void shouldTellTheInputMethodAsALineEdit_data();
+  void shouldTellTheInputMethodAsALineEdit();
+  void shouldAnswerTheAnchorRectangleAsALineEdit();
+  void shouldLetGoOfTheSelectionWhenTheWindowComesBack();
+  void shouldSelectAllWhenTheKeyboardBringsTheFocusBack();
+  void shouldSelectToAnEndWhenADragLeavesTheBox_data();
+  void shouldSelectToAnEndWhenADragLeavesTheBox();
+  void shouldUndoTypingPartedByAProgramsMoveAsALineEdit();
+  void shouldBlinkWithAFacePutInForAnotherAsALineEdit_data();
+  void shouldBlinkWithAFacePutInForAnotherAsALineEdit();
+
+ private:
+  std::unique_ptr<Pair> pair_;
+};
+
+void BoxLineEditTest::initTestCase() {
+  InstallBoxAccessibility();
+  QAccessible::installUpdateHandler(&RecordTold);
+}
+
+void BoxLineEditTest::shouldTellProgramCallsAndKeysAsALineEdit_data() {
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<bool>("onlyEdits");  // else every signal
+  QTest::newRow("setText, clear, insert and undo")
+      << QStringList{"setText 12", "clear", "insert 3", "undo"} << true;
+  QTest::newRow("setText, clear and insert")
+      << QStringList{"setText 12", "clear", "insert 3"} << false;
+  QTest::newRow("clear of an empty box") << QStringList{"clear"} << false;
+  QTest::newRow("clear with the cursor inside")
+      << QStringList{"setText 123", "cursor 1", "clear"} << false;
+  QTest::newRow("clear, then typing") << QStringList{"setText 12", "clear", "7"} << false;
+  QTest::newRow("a program's selection") << QStringList{"setText 12345", "select 1 3"} << false;
+  QTest::newRow("a program's selection backwards")
+      << QStringList{"setText 12345", "select 4 -2"} << false;
+  QTest::newRow("a program's deselect")
+      << QStringList{"setText 123", "select 0 2", "deselect"} << false;
+  QTest::newRow("typing over a selection")
+      << QStringList{"setText 123", "select 0 2", "9"} << false;
+  QTest::newRow("Backspace") << QStringList{"setText 123", "<Backspace>"} << false;
+  QTest::newRow("Delete keeps the cursor")
+      << QStringList{"setText 123", "cursor 1", "<Delete>"} << false;
+  QTest::newRow("a program's cursor") << QStringList{"setText 123", "cursor 1"} << false;
+}
+
+// The same signals in the same order, the line edit's to the last argument;
+// or, where an undo tells its cursor in another order, the same edits.
+void BoxLineEditTest::shouldTellProgramCallsAndKeysAsALineEdit() {
+  QFETCH(QStringList, steps);
+  QFETCH(bool, onlyEdits);
+  const auto run = [&](QWidget* widget, auto* editor) {
+    QStringList log;
+    RecordSignals(editor, log);
+    widget->setFocus();
+    for (const QString& step : steps) Run(editor, step);
+    QObject::disconnect(editor, nullptr, widget, nullptr);
+    return onlyEdits ? log.filter(QStringLiteral("textEdited")) : log;
+  };
+  const QStringList line = run(pair_->Line(), pair_->Line());
+  QVERIFY(!line.isEmpty() || steps == QStringList{"clear"});
+  QCOMPARE(run(pair_->Box(), pair_->Box()).join(u" | "), line.join(u" | "));
+  QCOMPARE(pair_->Box()->text(), pair_->Line()->text());
+}
+
+void BoxLineEditTest::shouldTellAssistiveToolsAsALineEdit_data() {
+  QTest::addColumn<QStringList>("steps");
+  QTest::newRow("a program's selection") << QStringList{"select 1 3"};
+  QTest::newRow("a program's selection backwards") << QStringList{"select 4 -2"};
+  QTest::newRow("a program's deselect") << QStringList{"select 0 2", "deselect"};
+  QTest::newRow("a program's cursor") << QStringList{"cursor 1"};
+  QTest::newRow("Shift+Left") << QStringList{"<Shift+Left>"};
+  QTest::newRow("Left after a selection") << QStringList{"select 1 3", "<Left>"};
+}
+
+// Each step's caret and selection events, in order, on the focused widget:
+// a selection's event carries the cursor, and no caret event comes with it.
+void BoxLineEditTest::shouldTellAssistiveToolsAsALineEdit() {
+  if (!QAccessible::isActive()) QSKIP("no accessibility bridge; the run on X11 has one");
+  QFETCH(QStringList, steps);
+  for (QWidget* widget :
+       {static_cast<QWidget*>(pair_->Box()), static_cast<QWidget*>(pair_->Line())})
+    widget->setFocus();
+  pair_->Box()->setText(QStringLiteral("12345"));
+  pair_->Line()->setText(QStringLiteral("12345"));
+  pair_->Box()->setFocus();
+  told.clear();
+  for (const QString& step : steps) Run(pair_->Box(), step);
+  const QStringList boxTold = ToldOf(pair_->Box());
+  pair_->Line()->setFocus();
+  told.clear();
+  for (const QString& step : steps) Run(pair_->Line(), step);
+  const QStringList lineTold = ToldOf(pair_->Line());
+  QVERIFY(!lineTold.isEmpty());
+  QCOMPARE(boxTold, lineTold);
+}
+
+void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("selectAll");
+  QTest::addColumn<std::vector<Composing>>("steps");
+  using C = Composing;
+  const std::vector<Composing> kana = {C::Shown("k"), C::Shown("ka", 1), C::Shown("ka", 0),
+                                       C::Committed(QString::fromUtf8("\u304b")), C::Shown("n", 1)};
+  QTest::newRow("a composition, its cursor moved, committed, another begun")
+      << "12" << false << kana;
+  QTest::newRow("a composition over a selection")
+      << "12" << true << std::vector<Composing>{C::Shown("k")};
+  QTest::newRow("a commit that replaces the character before the cursor")
+      << "12" << false << std::vector<Composing>{C::Committed("x", -1, 1)};
+  QTest::newRow("a composition at the end of 2,000 characters")
+      << QString(2000, u'5') << false << kana;
+}
+
+// The calls to QInputMethod::update after each event, with their queries,
+// and the cursor's place that the input method then reads.
+void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit() {
+  QFETCH(QString, text);
+  QFETCH(bool, selectAll);
+  QFETCH(std::vector<Composing>, steps);
+  const auto start = [&](QWidget* widget, auto* editor) {
+    widget->setFocus();
+    editor->setText(text);
+    if (selectAll) editor->selectAll();
+    TakeUpdates();
+  };
+  std::vector<QVariantList> boxUpdates;
+  std::vector<int> boxCursorX;
+  start(pair_->Box(), pair_->Box());
+  // A line edit scrolls to its cursor when it paints; so is its rectangle read.
+  const auto cursorX = [](QWidget* widget) {
+    QCoreApplication::processEvents();
+    return widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  for (const Composing& step : steps) {
+    Send(pair_->Box(), step);
+    boxUpdates.push_back(TakeUpdates());
+    boxCursorX.push_back(cursorX(pair_->Box()));
+  }
+  start(pair_->Line(), pair_->Line());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Send(pair_->Line(), steps[i]);
+    const QVariantList lineUpdates = TakeUpdates();
+    QVERIFY2(!lineUpdates.isEmpty(),
+             "no counting input method; run with QT_IM_MODULE=pondrelcount");
+    QCOMPARE(boxUpdates[i], lineUpdates);
+    QCOMPARE(boxCursorX[i], cursorX(pair_->Line()));
+  }
+  QCOMPARE(pair_->Box()->text(), pair_->Line()->text());
+}
+
+// With a selection, the anchor's rectangle stands at the selection's other
+// end; without one, it is the cursor's.
+void BoxLineEditTest::shouldAnswerTheAnchorRectangleAsALineEdit() {
+  for (auto* widget : {static_cast<QWidget*>(pair_->Box()), static_cast<QWidget*>(pair_->Line())})
+    widget->setFocus();
+  pair_->Box()->setText(QStringLiteral("12 345"));
+  pair_->Line()->setText(QStringLiteral("12 345"));
+  const auto anchorX = [](QWidget* widget) {
+    return widget->inputMethodQuery(Qt::ImAnchorRectangle).toRect().x();
+  };
+  const auto cursorX = [](QWidget* widget) {
+    return widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  QCOMPARE(anchorX(pair_->Box()), cursorX(pair_->Box()));
+  pair_->Box()->setSelection(5, -4);
+  pair_->Line()->setSelection(5, -4);
+  QCOMPARE(anchorX(pair_->Box()), anchorX(pair_->Line()));
+  QCOMPARE(cursorX(pair_->Box()), cursorX(pair_->Line()));
+  QVERIFY(anchorX(pair_->Box()) > cursorX(pair_->Box()));
+}
+
+// A program's selection in a control without the focus goes once its
+// window is deactivated and comes back.
+void BoxLineEditTest::shouldLetGoOfTheSelectionWhenTheWindowComesBack() {
+  pair_->Other()->setFocus();
+  QCoreApplication::processEvents();  // what the window's own activation left to do
+  pair_->Box()->setText(QStringLiteral("12345"));
+  pair_->Line()->setText(QStringLiteral("12345"));
+  pair_->Box()->setSelection(1, 2);
+  pair_->Line()->setSelection(1, 2);
+  QWidget elsewhere;
+  elsewhere.resize(80, 40);
+  elsewhere.show();
+  elsewhere.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+  // Deactivation alone keeps it.
+  QVERIFY(pair_->Line()->hasSelectedText());
+  QVERIFY(pair_->Box()->hasSelectedText());
+  pair_->Window()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(pair_->Window()));
+  QTRY_VERIFY(!pair_->Line()->hasSelectedText());
+  QTRY_VERIFY(!pair_->Box()->hasSelectedText());
+  QCOMPARE(pair_->Box()->cursorPosition(), pair_->Line()->cursorPosition());
+}
+
+// Tab away lets go of a part selected; Shift+Tab back then selects all.
+void BoxLineEditTest::shouldSelectAllWhenTheKeyboardBringsTheFocusBack() {
+  const auto check = [this](QWidget* widget, auto* editor) {
+    widget->setFocus();
+    editor->setText(QStringLiteral("12345"));
+    editor->setSelection(1, 2);
+    QTest::keyClick(widget, Qt::Key_Tab);
+    QVERIFY(!widget->hasFocus());
+    QCOMPARE(editor->hasSelectedText(), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(widget->hasFocus());
+    QCOMPARE(editor->selectedText(), QStringLiteral("12345"));
+  };
+  check(pair_->Line(), pair_->Line());
+  check(pair_->Box(), pair_->Box());
+}
+
+void BoxLineEditTest::shouldSelectToAnEndWhenADragLeavesTheBox_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("press");
+  QTest::addColumn<int>("rise");  // pixels up from the press, down when negative
+  const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+  QTest::newRow("below, past the threshold") << "12 345" << 2 << -(threshold + 1);
+  QTest::newRow("above, past the threshold") << "12 345" << 4 << threshold + 1;
+  QTest::newRow("below, at the threshold") << "12 345" << 2 << -threshold;
+  QTest::newRow("above, at the threshold") << "12 345" << 4 << threshold;
+  QTest::newRow("below, right to left")
+      << QString::fromUtf8("\u05d0\u05d1 \u05d2\u05d3") << 2 << -(threshold + 1);
+}
+
+// A drag whose height leaves the press's by more than the style's threshold
+// selects from the press to the start or the end.
+void BoxLineEditTest::shouldSelectToAnEndWhenADragLeavesTheBox() {
+  QFETCH(QString, text);
+  QFETCH(int, press);
+  QFETCH(int, rise);
+  QVERIFY(QGuiApplication::styleHints()->mouseQuickSelectionThreshold() > 0);
+  const auto drag = [&](QWidget* widget, auto* editor) {
+    editor->setText(text);
+    editor->setCursorPosition(press);
+    const QRect at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint from(at.center().x(), widget->height() / 2);
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    QTest::mouseMove(widget, from + QPoint(0, -rise));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, from + QPoint(0, -rise));
+    return std::pair(editor->selectionStart(), editor->selectedText());
+  };
+  const auto line = drag(pair_->Line(), pair_->Line());
+  QCOMPARE(drag(pair_->Box(), pair_->Box()), line);
+}
+
+// The program's move of the cursor parts the typing before it from the
+// typing after it, though a line edit's undo takes both back together.
+void BoxLineEditTest::shouldUndoTypingPartedByAProgramsMoveAsALineEdit() {
+  const auto run = [](QWidget* widget, auto* editor) {
+    widget->setFocus();
+    editor->setText(QStringLiteral("12"));
+    Press(widget, QStringList{"a", "b", "c"});
+    editor->setSelection(0, 0);
+    Press(widget, QStringList{"X", "<Ctrl+Z>"});
+    return editor->text();
+  };
+  const QString line = run(pair_->Line(), pair_->Line());
+  QCOMPARE(line, QStringLiteral("12"));
+  QCOMPARE(run(pair_->Box(), pair_->Box()), line);
+}
+
+void BoxLineEditTest::shouldBlinkWithAFacePutInForAnotherAsALineEdit_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("cursor");
+  QTest::newRow("Thai, the cursor after the digits") << QString::fromUtf8("\u0e01\u0e34 123") << 6;
+  QTest::newRow("Thai, the cursor after it") << QString::fromUtf8("\u0e01\u0e34 123") << 2;
+  QTest::newRow("Myanmar, the cursor at the start") << QString::fromUtf8("\u1000\u102c 123") << 0;
+}
+
+// A character that the box's face lacks and a taller face stands in for
+// raises the line above the face's own: the caret, drawn on the line, blinks
+// off there too, and the screen then shows what a whole paint would.
+void BoxLineEditTest::shouldBlinkWithAFacePutInForAnotherAsALineEdit() {
+  QFETCH(QString, text);
+  QFETCH(int, cursor);
+  QFont face(QStringLiteral("Liberation Serif"));
+  face.setPixelSize(16);
+  QTextLayout probe(text, face);
+  probe.beginLayout();
+  const QTextLine line = probe.createLine();
+  probe.endLayout();
+  const qreal lineAscent = line.ascent();
+  QVERIFY2(lineAscent > QFontMetricsF(face).ascent() + 1, "no taller face stands in here");
+  const auto blink = [&](QWidget* widget, auto* editor) {
+    widget->setFont(face);
+    widget->resize(widget->width(), 48);  // room above the line, as a tall window's box has
+    editor->setText(text);
+    editor->setCursorPosition(cursor);
+    widget->setFocus();
+    QCoreApplication::processEvents();
+    const QImage on = Picture(widget);
+    const QRect place(widget->mapTo(widget->window(), QPoint()), widget->size());
+    QImage whole;
+    QImage shown;
+    // The off phase, read once the paints it asked for are on the screen.
+    const auto offPhase = [&] {
+      QCoreApplication::processEvents();
+      whole = Picture(widget);
+      shown = widget->screen()
+                  ->grabWindow(widget->window()->winId(), place.x(), place.y(), place.width(),
+                               place.height())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32);
+      return whole != on;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(offPhase(), 10 * QApplication::cursorFlashTime());
+    QCOMPARE(shown, whole);
+  };
+  blink(pair_->Line(), pair_->Line());
+  blink(pair_->Box(), pair_->Box());
+}
+
+}  // namespace pondrel
+
+QTEST_MAIN(pondrel::BoxLineEditTest)
+#include "box_line_edit_test.moc"
