@@ -96,7 +96,9 @@ Comparator::Outcome Comparator::Run(const Script& script) {
     if (fields.isEmpty()) continue;
     const qsizetype lengthBefore = i > 0 ? line[i - 1].text.size() : 0;
     const bool selectedBefore = i > 0 && line[i - 1].selectionLength > 0;
-    Difference difference{i, fields, box[i], line[i], lengthBefore, selectedBefore};
+    // Before the first step the line edit is empty, with the cursor at 0.
+    const EditorState before = i > 0 ? line[i - 1] : EditorState{};
+    Difference difference{i, fields, box[i], line[i], lengthBefore, selectedBefore, before};
     const KnownException* exception = ExceptionFor(script, difference);
     if (exception && exception->goesOn) {
       if (!std::ranges::count(outcome.passed, exception)) outcome.passed.push_back(exception);

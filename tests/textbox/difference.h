@@ -17,6 +17,7 @@ struct Difference {
   EditorState line;
   qsizetype lineLengthBefore = 0;   // of the line edit's text, before the step
   bool lineSelectedBefore = false;  // the line edit had a selection before the step
+  EditorState lineBefore;           // the line edit before the step
 
   // The differing fields' names after the step's kind: "key Ctrl+Backspace: text cursor".
   QString Signature(const Script& script) const;

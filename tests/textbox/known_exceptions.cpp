@@ -142,12 +142,16 @@ bool DirectionPastTheReach(const Script& script, const Difference& difference) {
          ExplainedByAnotherPosition(script, difference);
 }
 
-// A line edit tells a selection change at every move that marks, with
-// nothing selected before it or after it.
-bool TellsAnEmptySelection(const Script&, const Difference& difference) {
+// A line edit tells a selection change at every move that marks, and asks
+// its input method to read it again after every key and call, even when
+// the step changes nothing: no text, no cursor, no selection before or after.
+bool TellsANothing(const Script&, const Difference& difference) {
   const EditorState& box = difference.box;
   const EditorState& line = difference.line;
-  if (difference.lineSelectedBefore || line.selectionLength > 0) return false;
+  const EditorState& before = difference.lineBefore;
+  if (difference.lineSelectedBefore || line.selectionLength > 0 || line.cursor != before.cursor ||
+      line.text != before.text)
+    return false;
   const QStringList signal = {QStringLiteral("selectionChanged")};
   const QStringList event = {QStringLiteral("selection")};
   return std::ranges::all_of(difference.fields, [&](const QString& field) {
@@ -155,6 +159,8 @@ bool TellsAnEmptySelection(const Script&, const Difference& difference) {
       return Without(box.signalsEmitted, signal) == Without(line.signalsEmitted, signal);
     if (Name(field) == u"accessibleEvents")
       return Without(box.accessibleEvents, event) == Without(line.accessibleEvents, event);
+    if (Name(field) == u"inputMethodUpdates")
+      return box.inputMethodUpdates < line.inputMethodUpdates;
     return false;
   });
 }
@@ -235,10 +241,12 @@ constexpr KnownException Exceptions[] = {
    "cursor and the anchor may be drawn a pixel or, in a right-to-left text, a view's side away from "
    "where a line edit's whole line puts them; the text, the positions and the rest agree",
    &PlacesALongText, true},
-  {"a line edit's selection change with nothing selected",
+  {"a line edit's tells of a step that changes nothing",
    "a line edit tells a selection change, by its signal and to assistive tools, at every move that "
-   "selects, a Shift+arrow at the end or a Ctrl+A of an empty text, even when nothing is selected "
-   "before or after it; the box tells a change", &TellsAnEmptySelection, true},
+   "selects, and asks its input method to read it again after every key and call, even when the "
+   "step changes no text, no cursor and no selection (Delete at the end, Ctrl+A or a double-click "
+   "in an empty text, a deselect with nothing selected); the box tells a change", &TellsANothing,
+   true},
   {"an input method's part of a long text",
    "the box answers an input method with the text within 1,024 characters of its cursor, so that a "
    "key does not copy a long text whole for it, and counts the positions from where that part "
@@ -315,18 +323,18 @@ const std::vector<AwaitedFix>& Awaited() {
   // clang-format off
   static const std::vector<AwaitedFix> awaited = {
     {"imCursorRectangle", "box differs: its cursor rectangle spans the text area; a line edit's spans "
-     "its line as the caret is drawn, a pixel taller, and as tall as a fallback font's line where "
-     "the text needs one; and where a composition or a setText meets a right-to-left text the box "
-     "draws its cursor elsewhere", nullptr, typing},
-    {"imAnchorRectangle", "box differs: it answers the cursor's rectangle for the anchor's", nullptr,
-     {Step::With(K::SetText, QStringLiteral("12 345")), Step::At(K::SetSelection, 0, 2)}},
-    {"inputMethodUpdates", "box differs: it tells the input method less often than a line edit, not "
-     "when a composition changes", nullptr, {Step::With(K::Preedit, QStringLiteral("ka"))}},
-    {"signals", "box differs: it emits textChanged before textEdited and the cursor's signal before "
-     "the selection's, where a line edit emits textEdited first and the cursor's last; a textChanged "
-     "for each part of an undo or a redo over a selection, the first with the text half made; a "
-     "textChanged for a setText of the text it has; fewer selectionChanged than a line edit",
-     &SignalsEndAlike, typing},
+     "its line as the caret is drawn, a pixel taller, and a fallback font's line where the text "
+     "needs one (Hebrew, CJK); and after a clear or a deselect while a composition is shown, or a "
+     "right-to-left composition, it stands in another column", nullptr, typing},
+    {"imAnchorRectangle", "box differs: its anchor rectangle spans the text area, as its cursor "
+     "rectangle does, and stands where that one does", nullptr, typing},
+    {"inputMethodUpdates", "box differs: it asks the input method to read it again less often than a "
+     "line edit after an undo or a redo, a click, a double or triple click, a drag, a drag out of "
+     "it, a middle click, a clear and a deselect", nullptr,
+     {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
+    {"signals", "box differs: for an input method's commit it emits the cursor's signal after "
+     "textEdited and textChanged, where a line edit emits it first", &SignalsEndAlike,
+     {Step::With(K::Commit, QStringLiteral("5"))}},
     {"accessibleEvents", "box differs: it tells an insert before the caret where a line edit tells the "
      "caret first (setText, a drop), a replaced text as one update where a line edit tells a removal "
      "and an insert, the caret before the selection where a line edit tells the selection first, and "
