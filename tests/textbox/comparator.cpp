@@ -13,9 +13,6 @@
 namespace pondrel::test {
 namespace {
 
-// Both widgets get the line edit's own height and this width.
-constexpr int Width = 300;
-
 // What the clipboards hold when a script starts, so that a paste or a
 // middle click before any copy has something to insert.
 const QString StartClipboard = QStringLiteral("7");

@@ -23,6 +23,9 @@ struct KnownException;
 // clipboard to start with, and compares what each tells after every step.
 class Comparator {
  public:
+  // Both widgets get the line edit's own height and this width.
+  static constexpr int Width = 300;
+
   // `geometry` compares the cursor's x as well.
   explicit Comparator(bool geometry = false);
 

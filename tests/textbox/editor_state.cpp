@@ -42,9 +42,17 @@ void ReadAccessible(const Editor& editor, EditorState& state) {
 }
 
 // A line edit places its cursor when it paints: CursorRect paints first.
-void ReadInputMethod(const Editor& editor, EditorState& state) {
-  state.imCursorRectangle = editor.CursorRect();
-  state.imAnchorRectangle = editor.InputMethodQuery(Qt::ImAnchorRectangle).toRect();
+// A line edit paints a text this long in a good part of a second, and
+// where the box lays out only the part in view its rectangles are held to
+// a line edit's more loosely (known_exceptions.cpp): longer ones are not
+// painted after every step, so that the megabyte cases stay quick.
+constexpr qsizetype PaintedUpTo = 1 << 16;
+
+void ReadInputMethod(const Editor& editor, EditorState& state, bool geometry) {
+  if (geometry || state.text.size() <= PaintedUpTo) {
+    state.imCursorRectangle = editor.CursorRect();
+    state.imAnchorRectangle = editor.InputMethodQuery(Qt::ImAnchorRectangle).toRect();
+  }
   state.imSurroundingText = editor.InputMethodQuery(Qt::ImSurroundingText).toString();
   state.imCursorPosition = editor.InputMethodQuery(Qt::ImCursorPosition).toInt();
   state.imAnchorPosition = editor.InputMethodQuery(Qt::ImAnchorPosition).toInt();
@@ -66,7 +74,7 @@ EditorState EditorState::Of(const Editor& editor, const QString& skipped, bool g
   state.clipboard = clipboard->text();
   if (clipboard->supportsSelection()) state.primary = clipboard->text(QClipboard::Selection);
   ReadAccessible(editor, state);
-  ReadInputMethod(editor, state);
+  ReadInputMethod(editor, state, geometry);
   state.signalsEmitted = std::move(told.signalsEmitted);
   state.accessibleEvents = std::move(told.accessibleEvents);
   state.inputMethodUpdates = told.inputMethodUpdates;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "comparator.h"
 #include "paragraph_direction.h"
 #include "text_view.h"
 
@@ -223,7 +224,12 @@ bool PlacesALongText(const Script&, const Difference& difference) {
   static const QStringList names = {QStringLiteral("cursorX"), QStringLiteral("imCursorRectangle"),
                                     QStringLiteral("imAnchorRectangle")};
   const qsizetype length = std::max(difference.lineLengthBefore, difference.line.text.size());
-  return length > TextView::WholeLayoutLimit &&
+  // A cursor out of view, or in it only in one, is a fault.
+  const auto inView = [](const QRect& cursor) {
+    return cursor.center().x() >= 0 && cursor.center().x() < Comparator::Width;
+  };
+  return length > TextView::WholeLayoutLimit && inView(difference.box.imCursorRectangle) &&
+         inView(difference.line.imCursorRectangle) &&
          std::ranges::all_of(difference.fields,
                              [&](const QString& field) { return names.contains(Name(field)); });
 }
@@ -239,7 +245,7 @@ constexpr KnownException Exceptions[] = {
   {"the view of a text longer than 1,024 characters",
    "the box lays out only the part of a longer text in view and places it from that part, so the "
    "cursor and the anchor may be drawn a pixel or, in a right-to-left text, a view's side away from "
-   "where a line edit's whole line puts them; the text, the positions and the rest agree",
+   "where a line edit's whole line puts them, both in view; the text, the positions and the rest agree",
    &PlacesALongText, true},
   {"a line edit's tells of a step that changes nothing",
    "a line edit tells a selection change, by its signal and to assistive tools, at every move that "
