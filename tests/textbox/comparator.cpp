@@ -42,6 +42,18 @@ QString Skipped(Player::Played played) {
   return {};
 }
 
+// Whether a composition the line edit was shown is still shown when step
+// `step` comes: only a played commit ends it.
+bool Composing(const Script& script, const std::vector<EditorState>& line, std::size_t step) {
+  bool composing = false;
+  for (std::size_t i = 0; i < step; ++i) {
+    if (!line[i].skipped.isEmpty()) continue;
+    if (script[i].kind == Step::Kind::Preedit) composing = !script[i].text.isEmpty();
+    if (script[i].kind == Step::Kind::Commit) composing = false;
+  }
+  return composing;
+}
+
 }  // namespace
 
 Comparator::Comparator(bool geometry)
@@ -95,7 +107,14 @@ Comparator::Outcome Comparator::Run(const Script& script) {
     const bool selectedBefore = i > 0 && line[i - 1].selectionLength > 0;
     // Before the first step the line edit is empty, with the cursor at 0.
     const EditorState before = i > 0 ? line[i - 1] : EditorState{};
-    Difference difference{i, fields, box[i], line[i], lengthBefore, selectedBefore, before};
+    Difference difference{i,
+                          fields,
+                          box[i],
+                          line[i],
+                          lengthBefore,
+                          selectedBefore,
+                          before,
+                          Composing(script, line, i)};
     const KnownException* exception = ExceptionFor(script, difference);
     if (exception && exception->goesOn) {
       if (!std::ranges::count(outcome.passed, exception)) outcome.passed.push_back(exception);

@@ -50,7 +50,8 @@ bool ComposingAt(const Script& script, std::size_t step) {
 bool AtAPoint(const Step& step) { return step.IsMouse() || step.kind == Step::Kind::Drop; }
 
 bool LandsOnAComposition(const Script& script, const Difference& difference) {
-  return AtAPoint(script.at(difference.step)) && ComposingAt(script, difference.step);
+  return AtAPoint(script.at(difference.step)) &&
+         (ComposingAt(script, difference.step) || difference.composingBefore);
 }
 
 bool DecidedPastTheReach(const QString& text) {
@@ -193,6 +194,29 @@ bool IsRedo(const Step& step) {
          (step.key == (Qt::CTRL | Qt::Key_Y) || step.key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 }
 
+// A line edit's undo of its clear() selects the whole text and puts the
+// cursor back where it was, inside the selection; only where the cursor is
+// and what tells of it differ.
+bool CursorInsideTheSelection(const Script&, const Difference& difference) {
+  const EditorState& line = difference.line;
+  const bool inside = line.selectionLength > 0 && line.cursor > line.selectionStart &&
+                      line.cursor < line.selectionStart + line.selectionLength;
+  static const QStringList cursor = {QStringLiteral("cursor"),
+                                     QStringLiteral("accessibleCaret"),
+                                     QStringLiteral("imCursorPosition"),
+                                     QStringLiteral("imAnchorPosition"),
+                                     QStringLiteral("cursorX"),
+                                     QStringLiteral("inputMethodUpdates"),
+                                     QStringLiteral("imCursorRectangle"),
+                                     QStringLiteral("imAnchorRectangle")};
+  return inside && std::ranges::all_of(difference.fields, [&](const QString& field) {
+           return cursor.contains(Name(field)) ||
+                  (Name(field) == u"signals" &&
+                   TextSignalsEndAlike(difference.box, difference.line)) ||
+                  Name(field) == u"accessibleEvents";
+         });
+}
+
 // Only the cursor differs, by one, after a redo, and what tells where it is.
 bool RedoesTheCursorOneOff(const Script& script, const Difference& difference) {
   if (!IsRedo(script.at(difference.step))) return false;
@@ -276,6 +300,10 @@ constexpr KnownException Exceptions[] = {
    "edit recorded its first character: one past where typing began, even past the end, or one unit "
    "back from where Backspace began, even inside a surrogate pair; the box puts it where the edit began",
    &RedoesTheCursorOneOff},
+  {"a line edit's cursor inside its selection",
+   "a line edit's undo of its clear() selects the whole text again and puts the cursor back where "
+   "it was before, inside the selection, where no selection of the box ends; the box selects the "
+   "whole text from the end the cursor was nearer", &CursorInsideTheSelection},
   {"a line edit's position past the end of its text",
    "on some lines (a joined emoji in a right-to-left one) a line edit maps a point to one past the end "
    "of its text and puts its cursor there, so that a middle click's paste or the next key pads the "

@@ -184,6 +184,13 @@ std::vector<NamedCase> NamedCases() {
                                               Step::With(K::Insert, QStringLiteral("7")), Type(QStringLiteral("8")), Undo}},
     {"typing after the program's setSelection(0, 0)", {SetText(QStringLiteral("12")), Type(QStringLiteral("abc")),
                                                         Step::At(K::SetSelection, 0, 0), Type(QStringLiteral("X")), Undo}},
+    {"undo of clear with the cursor at the start", {Type(QStringLiteral("12")), Home, Step::At(K::Clear, 0), Undo}},
+    NamedCase{"undo of clear with the cursor inside", {Type(QStringLiteral("9.+")), Left, Step::At(K::Clear, 0), Undo}}
+        .Excused(QStringLiteral("a line edit's cursor inside its selection")),
+    NamedCase{"a drop on a composition left by a commit the window did not get",
+              {Type(QStringLiteral("1")), Key(Qt::CTRL | Qt::Key_Left), Step::With(K::Preedit, QStringLiteral("111\u200B")), Step::At(K::Deactivate, 0),
+               Step::With(K::Commit, QStringLiteral("\u200F")), Step::With(K::Drop, QStringLiteral("\u200B"), 4)}}
+        .Excused(QStringLiteral("a press or a drop while a composition is shown")),
     {"a deselect by the program", {SetText(Words), SelectAll, Step::At(K::Deselect, 0), Type(QStringLiteral("5"))}},
     NamedCase{"a middle click past the end of a joined emoji", {Type(QStringLiteral(" مرحبا中文👨‍👩‍👧 ")),
                                                              Step::At(K::MiddleClick, 18)}, false, true}
