@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include "text_boundaries.h"
 #include "word_stops.h"
@@ -134,21 +135,33 @@ auto LineControl::Restorer() {
   };
 }
 
-void LineControl::Undo() { Restore(history_.Undo({anchor_, cursor_}, Restorer())); }
-void LineControl::Redo() { Restore(history_.Redo({anchor_, cursor_}, Restorer())); }
+void LineControl::Undo() {
+  const auto done = qScopeGuard([this] { restoring_ = false; });
+  restoring_ = true;
+  Restore(history_.Undo({anchor_, cursor_}, Restorer()));
+}
 
-// The selection a line edit's undo or redo leaves, once the text is back.
+void LineControl::Redo() {
+  const auto done = qScopeGuard([this] { restoring_ = false; });
+  restoring_ = true;
+  Restore(history_.Redo({anchor_, cursor_}, Restorer()));
+}
+
+// The selection a line edit's undo or redo leaves, once the text is back;
+// then the whole is told as one edit.
 void LineControl::Restore(std::optional<Place> place) {
   if (!place) return;
   Select(place->anchor, place->cursor);
+  restoring_ = false;
   emit textEdited();
   emit historyApplied();
 }
 
 // Every change of the text passes here, and hands back the characters it took
-// out; an `edit` is told as one before the change itself. A whole text replaced is moved out, never
-// copied, and the new one is shared with the caller, whose copy ends with the call. Each way
-// allocates all it needs before it changes the text, so that when the memory runs out the text is
+// out; an `edit` is told as one before the change itself. A whole text
+// replaced is moved out, never copied, and the new one is shared with the
+// caller, whose copy ends with the call. Each way allocates all it needs
+// before it changes the text, so that when the memory runs out the text is
 // as it was.
 QString LineControl::Replace(qsizetype position, qsizetype length, const QString& inserted,
                              qsizetype anchor, qsizetype cursor, bool edit) {

@@ -46,6 +46,9 @@ class LineControl : public QObject {
     return text_.mid(SelectionFrom(), SelectionTo() - SelectionFrom());
   }
   bool CanUndo() const { return history_.CanUndo(); }
+  // While an undo or a redo puts the text back: its changes come one by one
+  // through textReplaced and selectionSet, then textEdited tells the whole.
+  bool Restoring() const { return restoring_; }
   bool CanRedo() const { return history_.CanRedo(); }
   // The paragraph's direction, read from the text (ParagraphDirection).
   Qt::LayoutDirection Direction() const { return direction_.Get(); }
@@ -204,6 +207,7 @@ class LineControl : public QObject {
   EditHistory history_;
   ParagraphDirection direction_;
   qsizetype lengthLimit_ = MaxLength;
+  bool restoring_ = false;
   // The X11 selection offered, until another takes it; no part of the text's state.
   QPointer<SelectionMimeData> offered_;
 };

@@ -24,7 +24,10 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   setAcceptDrops(true);
   connect(&line_, &LineControl::textReplaced, this, &TextBox::TextReplaced);
   connect(&line_, &LineControl::selectionSet, this, &TextBox::SelectionSet);
-  connect(&line_, &LineControl::textEdited, this, [this] { emit textEdited(line_.Text()); });
+  connect(&line_, &LineControl::textEdited, this, [this] {
+    if (restoredFrom_) return FinishRestore();
+    emit textEdited(line_.Text());
+  });
   connect(&line_, &LineControl::historyApplied, this, &TextBox::historyApplied);
   connect(&line_, &LineControl::refused, this, &TextBox::refused);
   view_.Relayout();
@@ -51,6 +54,10 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
   ShowCursor();
   TellTextChange(position, removed, inserted);
   ++textChanges_;
+  if (line_.Restoring()) {
+    if (!restoredFrom_) restoredFrom_ = std::pair(oldAnchor, oldCursor);
+    return;
+  }
   if (!settingTheSameText_) emit textChanged(line_.Text());
   UpdateMicroFocus();
   TellSelection(oldAnchor, oldCursor);
@@ -61,7 +68,39 @@ void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor) {
   preedit_.Cancel();
   view_.Relayout();
   ShowCursor();
+  if (line_.Restoring() && restoredFrom_) return;
   TellSelection(oldAnchor, oldCursor);
+}
+
+// An undo or a redo, told as a line edit tells it once the text is back:
+// the cursor's move first, then the edit and the change of the text once,
+// then the selection, each with its call to the input method, and one more.
+void TextBox::FinishRestore() {
+  const auto [oldAnchor, oldCursor] = *std::exchange(restoredFrom_, std::nullopt);
+  const qsizetype cursor = line_.Cursor();
+  const bool selectionMoved = SelectionMoved(oldAnchor, oldCursor);
+  if (cursor != oldCursor) {
+    emit cursorPositionChanged(int(oldCursor), int(cursor));
+    UpdateMicroFocus();
+  }
+  emit textEdited(line_.Text());
+  emit textChanged(line_.Text());
+  UpdateMicroFocus();
+  if (selectionMoved) {
+    emit selectionChanged();
+    UpdateMicroFocus();
+  }
+  UpdateMicroFocus();
+  if (!holdAccessibleSelection_ && hasFocus()) {
+    TellAccessibleSelection(cursor != oldCursor && !hasSelectedText(), false);
+    TellAccessibleSelection(false, selectionMoved);
+  }
+  update();
+}
+
+bool TextBox::SelectionMoved(qsizetype oldAnchor, qsizetype oldCursor) const {
+  return (oldAnchor != oldCursor || hasSelectedText()) &&
+         std::minmax(oldAnchor, oldCursor) != std::minmax(line_.Anchor(), line_.Cursor());
 }
 
 void TextBox::TellTextChange(qsizetype position, const QString& removed, const QString& inserted) {
@@ -82,10 +121,7 @@ void TextBox::TellTextChange(qsizetype position, const QString& removed, const Q
 // cursor or the selection may have moved.
 void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
   const qsizetype cursor = line_.Cursor();
-  const bool hadSelection = oldAnchor != oldCursor;
-  const bool selectionMoved =
-      (hadSelection || hasSelectedText()) &&
-      (std::minmax(oldAnchor, oldCursor) != std::minmax(line_.Anchor(), cursor));
+  const bool selectionMoved = SelectionMoved(oldAnchor, oldCursor);
   // In a line edit's order: the selection, then the cursor, each with a
   // call to the input method.
   if (selectionMoved) {

@@ -2,6 +2,8 @@
 
 #include <QBasicTimer>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "drag_and_drop.h"
 #include "line_control.h"
@@ -120,6 +122,8 @@ class TextBox : public QWidget {
   void SelectionSet(qsizetype oldAnchor, qsizetype oldCursor);
   void TellTextChange(qsizetype position, const QString& removed, const QString& inserted);
   void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);
+  void FinishRestore();
+  bool SelectionMoved(qsizetype oldAnchor, qsizetype oldCursor) const;
   void TellAccessibleSelection(bool caret, bool selection);
   void UpdateMicroFocus();
   void ShowCursor();
@@ -135,7 +139,10 @@ class TextBox : public QWidget {
   bool settingTheSameText_ = false;       // textChanged is not emitted for it
   bool focusLent_ = false;                // to a menu or another window, to come back
   bool microFocusHeld_ = false;           // while an input method's event is taken
-  quint64 textChanges_ = 0;               // the changes of the text told so far
+  quint64 textChanges_ = 0;
+  // Where the anchor and the cursor stood before an undo or a redo under way.
+  std::optional<std::pair<qsizetype, qsizetype>>
+      restoredFrom_;  // the changes of the text told so far
 };
 
 }  // namespace pondrel

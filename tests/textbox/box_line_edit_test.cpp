@@ -16,11 +16,13 @@
 #include <QTextCharFormat>
 #include <QTextLayout>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "bare_box.h"
 #include "text_box.h"
+#include "text_view.h"
 
 namespace pondrel {
 
@@ -216,40 +218,34 @@ void BoxLineEditTest::initTestCase() {
 
 void BoxLineEditTest::shouldTellProgramCallsAndKeysAsALineEdit_data() {
   QTest::addColumn<QStringList>("steps");
-  QTest::addColumn<bool>("onlyEdits");  // else every signal
   QTest::newRow("setText, clear, insert and undo")
-      << QStringList{"setText 12", "clear", "insert 3", "undo"} << true;
-  QTest::newRow("setText, clear and insert")
-      << QStringList{"setText 12", "clear", "insert 3"} << false;
-  QTest::newRow("clear of an empty box") << QStringList{"clear"} << false;
-  QTest::newRow("clear with the cursor inside")
-      << QStringList{"setText 123", "cursor 1", "clear"} << false;
-  QTest::newRow("clear, then typing") << QStringList{"setText 12", "clear", "7"} << false;
-  QTest::newRow("a program's selection") << QStringList{"setText 12345", "select 1 3"} << false;
-  QTest::newRow("a program's selection backwards")
-      << QStringList{"setText 12345", "select 4 -2"} << false;
-  QTest::newRow("a program's deselect")
-      << QStringList{"setText 123", "select 0 2", "deselect"} << false;
-  QTest::newRow("typing over a selection")
-      << QStringList{"setText 123", "select 0 2", "9"} << false;
-  QTest::newRow("Backspace") << QStringList{"setText 123", "<Backspace>"} << false;
-  QTest::newRow("Delete keeps the cursor")
-      << QStringList{"setText 123", "cursor 1", "<Delete>"} << false;
-  QTest::newRow("a program's cursor") << QStringList{"setText 123", "cursor 1"} << false;
+      << QStringList{"setText 12", "clear", "insert 3", "undo"};
+  QTest::newRow("typing undone") << QStringList{"1", "2", "<Ctrl+Z>"};
+  QTest::newRow("typing undone and redone") << QStringList{"1", "2", "<Ctrl+Z>", "<Ctrl+Y>"};
+  QTest::newRow("Backspace undone") << QStringList{"setText 123", "<Backspace>", "<Ctrl+Z>"};
+  QTest::newRow("setText, clear and insert") << QStringList{"setText 12", "clear", "insert 3"};
+  QTest::newRow("clear of an empty box") << QStringList{"clear"};
+  QTest::newRow("clear with the cursor inside") << QStringList{"setText 123", "cursor 1", "clear"};
+  QTest::newRow("clear, then typing") << QStringList{"setText 12", "clear", "7"};
+  QTest::newRow("a program's selection") << QStringList{"setText 12345", "select 1 3"};
+  QTest::newRow("a program's selection backwards") << QStringList{"setText 12345", "select 4 -2"};
+  QTest::newRow("a program's deselect") << QStringList{"setText 123", "select 0 2", "deselect"};
+  QTest::newRow("typing over a selection") << QStringList{"setText 123", "select 0 2", "9"};
+  QTest::newRow("Backspace") << QStringList{"setText 123", "<Backspace>"};
+  QTest::newRow("Delete keeps the cursor") << QStringList{"setText 123", "cursor 1", "<Delete>"};
+  QTest::newRow("a program's cursor") << QStringList{"setText 123", "cursor 1"};
 }
 
-// The same signals in the same order, the line edit's to the last argument;
-// or, where an undo tells its cursor in another order, the same edits.
+// The same signals in the same order, the line edit's to the last argument.
 void BoxLineEditTest::shouldTellProgramCallsAndKeysAsALineEdit() {
   QFETCH(QStringList, steps);
-  QFETCH(bool, onlyEdits);
   const auto run = [&](QWidget* widget, auto* editor) {
     QStringList log;
     RecordSignals(editor, log);
     widget->setFocus();
     for (const QString& step : steps) Run(editor, step);
     QObject::disconnect(editor, nullptr, widget, nullptr);
-    return onlyEdits ? log.filter(QStringLiteral("textEdited")) : log;
+    return log;
   };
   const QStringList line = run(pair_->Line(), pair_->Line());
   QVERIFY(!line.isEmpty() || steps == QStringList{"clear"});
@@ -286,7 +282,7 @@ void BoxLineEditTest::shouldTellAssistiveToolsAsALineEdit() {
   for (const QString& step : steps) Run(pair_->Line(), step);
   const QStringList lineTold = ToldOf(pair_->Line());
   QVERIFY(!lineTold.isEmpty());
-  QCOMPARE(boxTold, lineTold);
+  QCOMPARE(boxTold.join(u" | "), lineTold.join(u" | "));
 }
 
 void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
@@ -302,8 +298,23 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
       << "12" << true << std::vector<Composing>{C::Shown("k")};
   QTest::newRow("a commit that replaces the character before the cursor")
       << "12" << false << std::vector<Composing>{C::Committed("x", -1, 1)};
-  QTest::newRow("a composition at the end of 2,000 characters")
-      << QString(2000, u'5') << false << kana;
+  // A conversion shows other characters and puts the method's cursor at
+  // their start, or hides it, as anthy does on Space.
+  const QString kanji = QString::fromUtf8("\u6f22\u5b57\u6f22\u5b57");
+  const std::vector<Composing> conversion = {C::Shown("kanji", 5), C::Shown(kanji, 0),
+                                             C::Shown(kanji, 4), C::Committed(kanji)};
+  const QString reading(30, QChar(0x304b));
+  const std::vector<Composing> longConversion = {
+      C::Shown(reading, 30), C::Shown(reading + kanji, 0), C::Shown(reading + kanji, 34),
+      C::Committed(kanji)};
+  for (const int length : {12, 500, 2000, 100000}) {
+    QTest::addRow("a long conversion at the end of %d characters", length)
+        << QString(length, u'5') << false << longConversion;
+    QTest::addRow("a composition at the end of %d characters", length)
+        << QString(length, u'5') << false << kana;
+    QTest::addRow("a conversion at the end of %d characters", length)
+        << QString(length, u'5') << false << conversion;
+  }
 }
 
 // The calls to QInputMethod::update after each event, with their queries,
@@ -330,6 +341,8 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit() {
     Send(pair_->Box(), step);
     boxUpdates.push_back(TakeUpdates());
     boxCursorX.push_back(cursorX(pair_->Box()));
+    const QRect cursor = pair_->Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(pair_->Box()->rect().contains(cursor.center()), "the cursor is out of view");
   }
   start(pair_->Line(), pair_->Line());
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -338,7 +351,13 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit() {
     QVERIFY2(!lineUpdates.isEmpty(),
              "no counting input method; run with QT_IM_MODULE=pondrelcount");
     QCOMPARE(boxUpdates[i], lineUpdates);
-    QCOMPARE(boxCursorX[i], cursorX(pair_->Line()));
+    // Past the whole layout's limit the box places the part in view, to a
+    // pixel of rounding (the named exception for a point in a long text).
+    const int lineX = cursorX(pair_->Line());
+    if (text.size() > TextView::WholeLayoutLimit)
+      QVERIFY2(std::abs(boxCursorX[i] - lineX) <= 1, qPrintable(QString::number(lineX)));
+    else
+      QCOMPARE(boxCursorX[i], lineX);
   }
   QCOMPARE(pair_->Box()->text(), pair_->Line()->text());
 }
