@@ -199,8 +199,11 @@ Player::Played Player::PlayMouse(const Step& step) {
       break;
     }
     case K::DragOut:
-      // As a drag within it: one out of the selection is the platform's.
-      if (OnSelection(step.at) && QGuiApplication::platformName() != u"offscreen")
+      // As a drag within it, one out of the selection is the platform's; a
+      // press the box takes for one on the selection by its pixels where
+      // the offset is just off it (a right-to-left edge) starts one too, so
+      // only the offscreen platform drags out of a box with a selection.
+      if (editor_.SelectionLength() > 0 && QGuiApplication::platformName() != u"offscreen")
         return Played::Done;
       DragOut(*at, Step::Side(step.to), step.by);
       break;
