@@ -139,18 +139,25 @@ void TextView::ScrollSlice() {
   const qreal lead = Lead(cursor, preedit_.Cursor()) - shift_;
   if (!slice_.Holds(cursor) || lead > width || lead < 0) return ShowUpTo(cursor, width);
   if ((first > 0 || shift_ > 0) && slice_.End() == text.size() && Extent() - shift_ < width &&
-      cursor >= slice_.StartShowing(text, text.size(), box_.font(), width))
-    ShowUpTo(text.size(), width);
+      cursor >= slice_.StartShowing(text, text.size(), box_.font(), width)) {
+    // The end of the line is the end of a composition shown there, which
+    // the view keeps in sight with the cursor in it.
+    ShowUpTo(text.size(), width, cursor == text.size() ? int(preedit_.Text().size()) : 0);
+    const qreal shown = Lead(cursor, preedit_.Cursor()) - shift_;
+    if (shown < 0 || shown > width) ShowUpTo(cursor, width);
+  }
 }
 
-// Puts `end` at the far edge of the view; the first character in view may
-// stand partly past the near one.
-void TextView::ShowUpTo(qsizetype end, qreal width) {
+// Puts `end`, `into` characters into a composition shown there, at the far
+// edge of the view; the first character in view may stand partly past the
+// near one. Without `into`, the cursor's place in a composition counts.
+void TextView::ShowUpTo(qsizetype end, qreal width, int into) {
   const qsizetype cursor = line_.Cursor();
   qsizetype start = slice_.StartShowing(line_.Text(), end, box_.font(), width);
   if (start > 0) start = line_.PreviousCharacter(start);
   slice_.Lay(line_.Text(), start, box_.font(), width, preedit_.At(cursor));
-  shift_ = std::max<qreal>(0, qRound(Lead(end, end == cursor ? preedit_.Cursor() : 0)) - width);
+  const int preeditIndex = end != cursor ? 0 : into >= 0 ? into : preedit_.Cursor();
+  shift_ = std::max<qreal>(0, qRound(Lead(end, preeditIndex)) - width);
 }
 
 QRect TextView::CursorRect() const { return PositionRect(line_.Cursor()); }

@@ -70,7 +70,7 @@ class TextView {
   qreal Extent() const;
   QRect PositionRect(qsizetype index) const;
   void ScrollSlice();
-  void ShowUpTo(qsizetype end, qreal width);
+  void ShowUpTo(qsizetype end, qreal width, int into = -1);
 
   const QWidget& box_;
   const LineControl& line_;

@@ -307,7 +307,13 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
   const std::vector<Composing> longConversion = {
       C::Shown(reading, 30), C::Shown(reading + kanji, 0), C::Shown(reading + kanji, 34),
       C::Committed(kanji)};
+  // A conversion narrower than what was typed leaves room after the text.
+  const std::vector<Composing> shorterConversion = {
+      C::Shown("kanakanakana", 12), C::Shown(QString(QChar(0x6f22)), 0),
+      C::Shown(QString(QChar(0x6f22)), 1), C::Committed(QString(QChar(0x6f22)))};
   for (const int length : {12, 500, 2000, 100000}) {
+    QTest::addRow("a shorter conversion at the end of %d characters", length)
+        << QString(length, u'5') << false << shorterConversion;
     QTest::addRow("a long conversion at the end of %d characters", length)
         << QString(length, u'5') << false << longConversion;
     QTest::addRow("a composition at the end of %d characters", length)
@@ -427,14 +433,19 @@ void BoxLineEditTest::shouldSelectAllWhenTheKeyboardBringsTheFocusBack() {
 void BoxLineEditTest::shouldSelectToAnEndWhenADragLeavesTheBox_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("press");
-  QTest::addColumn<int>("rise");  // pixels up from the press, down when negative
+  QTest::addColumn<int>("rise");    // pixels up from the press, down when negative
+  QTest::addColumn<bool>("typed");  // else set by the program
   const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
-  QTest::newRow("below, past the threshold") << "12 345" << 2 << -(threshold + 1);
-  QTest::newRow("above, past the threshold") << "12 345" << 4 << threshold + 1;
-  QTest::newRow("below, at the threshold") << "12 345" << 2 << -threshold;
-  QTest::newRow("above, at the threshold") << "12 345" << 4 << threshold;
+  QTest::newRow("below, past the threshold") << "12 345" << 2 << -(threshold + 1) << false;
+  QTest::newRow("above, past the threshold") << "12 345" << 4 << threshold + 1 << false;
+  QTest::newRow("below, at the threshold") << "12 345" << 2 << -threshold << false;
+  QTest::newRow("above, at the threshold") << "12 345" << 4 << threshold << false;
   QTest::newRow("below, right to left")
-      << QString::fromUtf8("\u05d0\u05d1 \u05d2\u05d3") << 2 << -(threshold + 1);
+      << QString::fromUtf8("\u05d0\u05d1 \u05d2\u05d3") << 2 << -(threshold + 1) << false;
+  QTest::newRow("below, right to left, typed")
+      << QString::fromUtf8("\u05d0\u05d1 \u05d2\u05d3") << 2 << -(threshold + 1) << true;
+  QTest::newRow("above, right to left, typed")
+      << QString::fromUtf8("\u05d0\u05d1 \u05d2\u05d3") << 2 << threshold + 1 << true;
 }
 
 // A drag whose height leaves the press's by more than the style's threshold
@@ -443,9 +454,14 @@ void BoxLineEditTest::shouldSelectToAnEndWhenADragLeavesTheBox() {
   QFETCH(QString, text);
   QFETCH(int, press);
   QFETCH(int, rise);
+  QFETCH(bool, typed);
   QVERIFY(QGuiApplication::styleHints()->mouseQuickSelectionThreshold() > 0);
   const auto drag = [&](QWidget* widget, auto* editor) {
-    editor->setText(text);
+    widget->setFocus();
+    if (typed)
+      Press(widget, text);  // a key may not turn the box right to left
+    else
+      editor->setText(text);
     editor->setCursorPosition(press);
     const QRect at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QPoint from(at.center().x(), widget->height() / 2);
