@@ -62,7 +62,8 @@ void LineControl::Clear() {
   // Told as a selection taken away, as a line edit's whole-text selection is;
   // the cursor stays where it was until the text goes.
   const qsizetype anchor = std::exchange(anchor_, cursor_ == 0 ? Length() : 0);
-  const Place all{0, Length()};
+  // Its undo selects the whole text again, from the end the cursor was nearer.
+  const Place all = cursor_ == 0 ? Place{Length(), 0} : Place{0, Length()};
   std::optional<QString> removed = Replace(0, Length(), {}, 0, 0);
   if (!removed) {
     anchor_ = anchor;

@@ -40,6 +40,13 @@ int TextBox::selectionLength() const { return int(line_.SelectionTo() - line_.Se
 
 QMenu* TextBox::createStandardContextMenu() { return MakeContextMenu(this, line_); }
 
+// A setText of the text the box has, as a line edit's, tells no change of it.
+void TextBox::setText(const QString& text) {
+  settingTheSameText_ = text == line_.Text();
+  line_.SetText(text);
+  settingTheSameText_ = false;
+}
+
 // A line edit tells its input method of every change of the text, then of
 // the selection and the cursor, and once more when the cursor stayed.
 void TextBox::TextReplaced(qsizetype position, const QString& removed, const QString& inserted,
@@ -52,7 +59,7 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
     if (!restoredFrom_) restoredFrom_ = std::pair(oldAnchor, oldCursor);
     return;
   }
-  emit textChanged(line_.Text());
+  if (!settingTheSameText_) emit textChanged(line_.Text());
   UpdateMicroFocus();
   TellSelection(oldAnchor, oldCursor);
   if (line_.Cursor() == oldCursor) UpdateMicroFocus();

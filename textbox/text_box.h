@@ -66,7 +66,7 @@ class TextBox : public QWidget {
 
  public slots:
   // Replaces the text and forgets the undo history; the cursor goes to the end.
-  void setText(const QString& text) { line_.SetText(text); }
+  void setText(const QString& text);
   // Replaces the selection, or inserts at the cursor, as a line edit does:
   // typing at the cursor straight after it undoes with it. False when it was
   // refused and told by `refused`.
@@ -141,6 +141,7 @@ class TextBox : public QWidget {
   QBasicTimer blink_;
   bool cursorShown_ = false;
   bool holdAccessibleSelection_ = false;  // while the focus comes, told after it
+  bool settingTheSameText_ = false;       // textChanged is not emitted for it
   bool focusLent_ = false;                // to a menu or another window, to come back
   bool microFocusHeld_ = false;           // while an input method's event is taken
   quint64 textChanges_ = 0;

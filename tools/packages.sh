@@ -2,23 +2,22 @@
 # fonts-dejavu-core gives the toolkit a proportional default face; Liberation
 # and Dancing Script stand in for the faces that the windows name.
 # lupdate and lrelease (qt6-l10n-tools) and their CMake functions (qt6-tools-dev)
-# compile the program's translations into it.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin fonts-dejavu-core
-  fonts-liberation2 fonts-dancingscript qt6-l10n-tools qt6-tools-dev)
+# compile the program's translations into it. The tests, built with the rest,
+# count a widget's calls to the input method through a stand-in input context,
+# which Qt's private headers declare.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev librsvg2-bin
+  fonts-dejavu-core fonts-liberation2 fonts-dancingscript qt6-l10n-tools qt6-tools-dev)
 # What the program needs at run time beyond its libraries: the platform plugin
 # that lets it run natively on a Wayland desktop.
 RUN_PACKAGES=(qt6-wayland)
-# The tests build an input method that only counts, against the toolkit's
-# platform headers (qt6-base-private-dev), and lay the windows out in the
-# default faces that desktops use;
+# The tests also lay the windows out in the default faces that desktops use;
 # tools/check-format holds the sources to the format of clang-format 14 and,
 # with tools/check-includes, lists them with git. The
 # screen reader test listens with Orca, speaking to Speech Dispatcher's dummy
 # output module, and presses keys through python3-xlib; the X-level monkey
 # needs a window manager and Debian's Python bindings. The translation test
-# reads the box's menu from Qt's own catalogue (qt6-translations-l10n); the
-# input method that counts its calls is a plugin built on Qt's private headers.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" qt6-base-private-dev git libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
+# reads the box's menu from Qt's own catalogue (qt6-translations-l10n).
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" git libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
   xvfb xauth dbus at-spi2-core fonts-noto-core fonts-cantarell clang-format-14 orca speech-dispatcher
   openbox python3-xlib python3-dbus qt6-translations-l10n)
 # What tools/check-packaging needs beyond a build: the validators, lintian,

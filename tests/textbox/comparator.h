@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -18,21 +19,25 @@ struct KnownException;
 
 // Plays a script on a fresh TextBox and on a fresh QLineEdit, one after the
 // other in the same shown and active window at the same place, size and
-// font, each with the focus and the same clipboard to start with, and
-// compares what each tells after every step.
+// font, beside the same other control, each with the focus and the same
+// clipboard to start with, and compares what each tells after every step.
 class Comparator {
  public:
+  // Both widgets get the line edit's own height and this width.
+  static constexpr int Width = 300;
+
   // `geometry` compares the cursor's x as well.
   explicit Comparator(bool geometry = false);
 
   struct Outcome {
-    std::optional<Difference> fault;          // the first difference no exception covers
-    const KnownException* excused = nullptr;  // or the exception that ended the comparison
-    QStringList masked;                       // the masked faults met on the way
+    std::optional<Difference> fault;              // the first difference no exception covers
+    const KnownException* excused = nullptr;      // or the exception that ended the comparison
+    std::optional<Difference> excusedDifference;  // and the difference it excused
+    QStringList awaited;  // the fields of AwaitedFixes that differed on the way, each once
+    // The exceptions met on the way after which the comparison went on, each once.
+    std::vector<const KnownException*> passed;
   };
-  // `mask` lets a difference in a masked field (MaskedFaults) other than
-  // `unmasked` alone go on.
-  Outcome Run(const Script& script, bool mask = true, const QStringList& unmasked = {});
+  Outcome Run(const Script& script);
 
   // Only for a window the caller shows and activates once.
   QWidget* Window() { return &window_; }
@@ -43,6 +48,8 @@ class Comparator {
 
   bool geometry_;
   QWidget window_;
+  QPushButton* other_;  // a child of the window
+  QWidget elsewhere_;   // another window of the program
 };
 
 }  // namespace pondrel::test

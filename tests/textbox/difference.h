@@ -15,7 +15,12 @@ struct Difference {
   QStringList fields;    // "cursor: box 3, line edit 5", one a field
   EditorState box;
   EditorState line;
-  qsizetype lineLengthBefore = 0;  // of the line edit's text, before the step
+  qsizetype lineLengthBefore = 0;   // of the line edit's text, before the step
+  bool lineSelectedBefore = false;  // the line edit had a selection before the step
+  EditorState lineBefore;           // the line edit before the step
+  // A composition played on the line edit is shown before the step: a commit
+  // the input method could not send to an inactive window leaves it shown.
+  bool composingBefore = false;
 
   // The differing fields' names after the step's kind: "key Ctrl+Backspace: text cursor".
   QString Signature(const Script& script) const;

@@ -2,22 +2,25 @@
 // each tells compared after every step (differential_settings.h says how
 // strict, how many random scripts and from which start).
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "comparator.h"
 #include "differential_settings.h"
 #include "known_exceptions.h"
-#include "masked_faults.h"
+#include "listener.h"
 #include "named_cases.h"
 #include "script_generator.h"
 #include "shrinker.h"
 #include "text_box_accessible.h"
 
 Q_DECLARE_METATYPE(pondrel::test::NamedCase)
+Q_DECLARE_METATYPE(pondrel::test::Script)
 
 namespace pondrel::test {
 
@@ -31,8 +34,10 @@ class DifferentialTest : public QObject {
   void shouldBehaveAsALineEditAtAMegabyte_data();
   void shouldBehaveAsALineEditAtAMegabyte() { shouldBehaveAsALineEdit(); }
   void shouldAgreeOnRandomScripts();
-  void shouldMaskOnlyWhatDiffers_data();
-  void shouldMaskOnlyWhatDiffers();
+  void shouldStillDifferWhereAFixIsAwaited_data();
+  void shouldStillDifferWhereAFixIsAwaited();
+  void shouldExcuseOnlyWhatAnExceptionExplains_data();
+  void shouldExcuseOnlyWhatAnExceptionExplains();
 
  private:
   std::unique_ptr<Comparator> plain_;
@@ -46,14 +51,6 @@ void AddRows(const std::vector<NamedCase>& cases) {
   for (const NamedCase& named : cases) QTest::newRow(named.name) << named;
 }
 
-// A script on which a masked field differs while the box has its fault.
-Script Shows(const QString& field) {
-  const Step words = Step::With(Step::Kind::SetText, QStringLiteral("12 345"));
-  if (field == u"selectionLength") return {words};
-  if (field == u"primary") return {words, Step::Press(Qt::CTRL | Qt::Key_A)};
-  return {};
-}
-
 bool ShowAndActivate(QWidget* window) {
   window->show();
   window->activateWindow();
@@ -64,6 +61,10 @@ bool ShowAndActivate(QWidget* window) {
 
 void DifferentialTest::initTestCase() {
   InstallTextBoxAccessibility();
+  Listener::InstallAccessibilityHandler();
+  // Under tools/with-atspi-bus the bridge says it is active once it has joined the bus.
+  if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+    QTRY_VERIFY(QAccessible::isActive());
   plain_ = std::make_unique<Comparator>();
   geometric_ = std::make_unique<Comparator>(true);
   QVERIFY(ShowAndActivate(plain_->Window()));
@@ -84,20 +85,28 @@ void DifferentialTest::shouldBehaveAsALineEdit() {
     plain_->Window()->hide();
     QVERIFY(ShowAndActivate(geometric_->Window()));
   }
-  // The cases made for X11 are about its selection, which stays unmasked for them.
-  const QStringList unmasked =
-      named.needsX11 ? QStringList{QStringLiteral("primary")} : QStringList{};
-  const Comparator::Outcome outcome = comparator->Run(named.script, !Settings::Strict(), unmasked);
+  const Comparator::Outcome outcome = comparator->Run(named.script);
   if (named.geometry) {
     geometric_->Window()->hide();
     QVERIFY(ShowAndActivate(plain_->Window()));
   }
   const QString excused = outcome.excused ? QString::fromLatin1(outcome.excused->name) : QString();
-  QCOMPARE(excused, named.excusedBy);
-  const QString report = outcome.fault ? outcome.fault->Report(named.script) : QString();
+  const std::optional<Difference>& met = outcome.fault ? outcome.fault : outcome.excusedDifference;
+  const QString report = met ? met->Report(named.script) : QString();
+  QVERIFY2(excused == named.excusedBy,
+           qPrintable(QStringLiteral("excused by \"%1\" where \"%2\" was expected\n%3")
+                          .arg(excused, named.excusedBy, report)));
   const QString differs = named.Differs(x11);
   if (!differs.isEmpty() && !Settings::Strict()) QEXPECT_FAIL("", qPrintable(differs), Continue);
   QVERIFY2(!outcome.fault, qPrintable(report));
+  // What a named exception that goes on excused is expected of the case too.
+  for (const KnownException* passed : outcome.passed)
+    QVERIFY2(named.passes.contains(QLatin1String(passed->name)), passed->name);
+  for (const QString& name : named.passes)
+    QVERIFY2(std::ranges::count_if(
+                 outcome.passed,
+                 [&](const KnownException* e) { return name == QLatin1String(e->name); }),
+             qPrintable(name));
 }
 
 // Differences grouped by the step and the fields: each group's count and
@@ -114,15 +123,18 @@ void DifferentialTest::shouldAgreeOnRandomScripts() {
     Difference difference;
   };
   std::map<QString, Group> groups;
-  std::map<QString, int> masked;
   std::map<QString, int> excusedBy;
+  std::map<QString, int> awaited;
+  std::map<QString, int> passedBy;
   for (int i = 0; i < settings.scripts; ++i) {
     const Script script = generator.Make(std::uint64_t(i));
     // A script that crashes a widget is the last one written.
     if (settings.trace) qInfo("script #%d\n%s", i, qPrintable(Describe(script)));
-    const Comparator::Outcome outcome = plain_->Run(script, !Settings::Strict());
+    const Comparator::Outcome outcome = plain_->Run(script);
     if (outcome.excused) ++excusedBy[QString::fromLatin1(outcome.excused->name)];
-    for (const QString& field : outcome.masked) ++masked[field];
+    for (const KnownException* passed : outcome.passed)
+      ++passedBy[QString::fromLatin1(passed->name)];
+    for (const QString& field : outcome.awaited) ++awaited[field];
     if (!outcome.fault) continue;
     Group& group = groups[outcome.fault->Signature(script)];
     if (group.count++ == 0) group = {1, std::uint64_t(i), script, *outcome.fault};
@@ -130,11 +142,11 @@ void DifferentialTest::shouldAgreeOnRandomScripts() {
   QStringList summary;
   for (auto& [signature, group] : groups) {
     const auto same = [&, &signature = signature](const Script& candidate) {
-      const Comparator::Outcome outcome = plain_->Run(candidate, !Settings::Strict());
+      const Comparator::Outcome outcome = plain_->Run(candidate);
       return outcome.fault && outcome.fault->Signature(candidate) == signature;
     };
     const Script shrunk = settings.shrink ? Shrink(group.script, same) : group.script;
-    const Comparator::Outcome again = plain_->Run(shrunk, !Settings::Strict());
+    const Comparator::Outcome again = plain_->Run(shrunk);
     summary << QStringLiteral("%1 (%2 scripts, first #%3):\n%4\n%5")
                    .arg(signature)
                    .arg(group.count)
@@ -148,41 +160,95 @@ void DifferentialTest::shouldAgreeOnRandomScripts() {
         int(groups.size()));
   for (const auto& [name, count] : excusedBy)
     qInfo("excused by \"%s\": %d scripts", qPrintable(name), count);
-  for (const auto& [field, count] : masked)
-    qInfo("masked fault in %s: %d scripts", qPrintable(field), count);
+  for (const auto& [name, count] : passedBy)
+    qInfo("excused at a step by \"%s\": %d scripts", qPrintable(name), count);
+  for (const auto& [field, count] : awaited)
+    qInfo("differs in %s, a fix awaited: %d scripts", qPrintable(field), count);
   for (const QString& line : summary) qInfo("%s\n", qPrintable(line));
   if (Settings::Strict()) QVERIFY2(groups.empty(), "the box differs from a line edit (see above)");
   QVERIFY2(excused < settings.scripts,
            "every script ended in an exception: the exceptions cover too much");
 }
 
-void DifferentialTest::shouldMaskOnlyWhatDiffers_data() {
-  QTest::addColumn<QString>("field");
-  QTest::addColumn<QString>("reason");
-  for (const MaskedFault& fault : MaskedFaults())
-    QTest::newRow(fault.field) << QString::fromLatin1(fault.field)
-                               << QString::fromLatin1(fault.reason);
+void DifferentialTest::shouldStillDifferWhereAFixIsAwaited_data() {
+  QTest::addColumn<int>("index");
+  const auto fixes = AwaitedFixes();
+  for (std::size_t i = 0; i < fixes.size(); ++i) QTest::newRow(fixes[i].field) << int(i);
 }
 
-// Each masked field differs on a script that shows it, compared unmasked;
-// once the box is fixed, the mask must go.
-void DifferentialTest::shouldMaskOnlyWhatDiffers() {
-  if (MaskedFaults().empty()) QSKIP("no field is masked");
-  QFETCH(QString, field);
-  QFETCH(QString, reason);
-  if (field == u"primary" && !QGuiApplication::clipboard()->supportsSelection())
-    QSKIP("only on X11");
-  const Script script = Shows(field);
-  QVERIFY2(!script.empty(), "a masked fault needs a script that shows it");
-  const Comparator::Outcome outcome = plain_->Run(script, true, {field});
-  const bool differs =
-      outcome.fault && std::ranges::any_of(outcome.fault->fields, [&](const QString& f) {
-        return f.startsWith(field + u':');
-      });
-  QVERIFY2(differs || !outcome.fault,
-           outcome.fault ? qPrintable(outcome.fault->Report(script)) : "");
-  if (!Settings::Strict()) QEXPECT_FAIL("", qPrintable(reason), Continue);
-  QVERIFY2(!differs, qPrintable(field));
+// Each field whose fix is awaited differs on its script; once it agrees,
+// its entry must go, so that the field is compared again.
+void DifferentialTest::shouldStillDifferWhereAFixIsAwaited() {
+  if (AwaitedFixes().empty()) QSKIP("no fix is awaited");
+  QFETCH(int, index);
+  const AwaitedFix& fix = AwaitedFixes()[std::size_t(index)];
+  if (fix.field == std::string_view("accessibleEvents") && !QAccessible::isActive())
+    QSKIP("without an accessibility bus no events are made");
+  const Comparator::Outcome outcome = plain_->Run(fix.shows);
+  QVERIFY2(!outcome.fault, outcome.fault ? qPrintable(outcome.fault->Report(fix.shows)) : "");
+  QVERIFY2(
+      outcome.awaited.contains(QLatin1String(fix.field)),
+      qPrintable(QStringLiteral("%1 agrees now: its entry goes").arg(QLatin1String(fix.field))));
+}
+
+void DifferentialTest::shouldExcuseOnlyWhatAnExceptionExplains_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QString>("lineText");
+  QTest::addColumn<qsizetype>("lengthBefore");
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<QString>("excusedBy");
+  using K = Step::Kind;
+  // Neutral digits past the reach, then the first strong character, Hebrew.
+  const QString late = QString(5000, u'1') + QStringLiteral("\u05E9");
+  const QString longText(2000, u'1');
+  const Script key = {Step::Press(Qt::Key_Left)};
+  const Script click = {Step::At(K::Click, 3)};
+  const Script drop = {Step::With(K::Drop, QStringLiteral("5"), 3)};
+  const QString direction = QStringLiteral("a direction decided past the first 4,096 characters");
+  const QString point = QStringLiteral("a point in a text longer than 1,024 characters");
+  const QStringList cursor = {QStringLiteral("cursor: box 1, line edit 2"),
+                              QStringLiteral("accessibleCaret: box 1, line edit 2"),
+                              QStringLiteral("imCursorRectangle: box 1,0 1x1, line edit 2,0 1x1")};
+  const QStringList text = {QStringLiteral("text: box \"1\", line edit \"2\"")};
+  const QStringList history = {QStringLiteral("undo: box yes, line edit no")};
+  const QStringList clipboard = {QStringLiteral("clipboard: box \"1\", line edit \"2\"")};
+  QTest::newRow("direction: a key's cursor") << key << late << qsizetype(0) << cursor << direction;
+  QTest::newRow("direction: a key's text") << key << late << qsizetype(0) << text << QString();
+  QTest::newRow("direction: a key's undo") << key << late << qsizetype(0) << history << QString();
+  QTest::newRow("direction: a drop's text") << drop << late << qsizetype(0) << text << direction;
+  QTest::newRow("direction: a drop's clipboard")
+      << drop << late << qsizetype(0) << clipboard << QString();
+  QTest::newRow("direction: a click's text") << click << late << qsizetype(0) << text << QString();
+  QTest::newRow("direction decided early: a key's cursor")
+      << key << QStringLiteral("\u05E9") + late << qsizetype(0) << cursor << QString();
+  QTest::newRow("long text: a click's cursor")
+      << click << longText << longText.size() << cursor << point;
+  QTest::newRow("long text: a click's text")
+      << click << longText << longText.size() << text << QString();
+  QTest::newRow("long text: a drop's text") << drop << longText << longText.size() << text << point;
+  QTest::newRow("long text: a drop's clipboard")
+      << drop << longText << longText.size() << clipboard << QString();
+  QTest::newRow("long text: a key's cursor")
+      << key << longText << longText.size() << cursor << QString();
+  QTest::newRow("short text: a click's cursor")
+      << click << longText << qsizetype(1000) << cursor << QString();
+}
+
+// The two broad exceptions excuse the fields they explain and no other.
+void DifferentialTest::shouldExcuseOnlyWhatAnExceptionExplains() {
+  QFETCH(Script, script);
+  QFETCH(QString, lineText);
+  QFETCH(qsizetype, lengthBefore);
+  QFETCH(QStringList, fields);
+  QFETCH(QString, excusedBy);
+  Difference difference;
+  difference.fields = fields;
+  difference.line.text = lineText;
+  difference.box.text = lineText;
+  difference.line.selectionLength = difference.box.selectionLength = 0;
+  difference.lineLengthBefore = lengthBefore;
+  const KnownException* exception = ExceptionFor(script, difference);
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
 }
 
 }  // namespace pondrel::test

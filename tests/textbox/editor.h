@@ -3,7 +3,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVariant>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 namespace pondrel::test {
@@ -23,10 +26,18 @@ class Editor {
   virtual bool IsRedoAvailable() const = 0;
   virtual int PositionAt(QPoint point) const = 0;
   virtual QRect CursorRect() const = 0;
+  // What the editor answers an input method, as it was last painted.
+  virtual QVariant InputMethodQuery(Qt::InputMethodQuery query) const = 0;
+  // Calls `told` with each of the editor's own signals as it comes, described
+  // with its arguments ("cursorPositionChanged 2 3"), while `context` lives.
+  virtual void Observe(QObject* context, std::function<void(const QString&)> told) = 0;
 
   virtual void SetText(const QString& text) = 0;
   virtual void SetCursorPosition(int position) = 0;
   virtual void SetSelection(int start, int length) = 0;
+  virtual void Clear() = 0;
+  virtual void Insert(const QString& text) = 0;
+  virtual void Deselect() = 0;
 };
 
 }  // namespace pondrel::test

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include "listener.h"
 
 namespace pondrel::test {
 
@@ -23,11 +26,23 @@ struct EditorState {
   int accessibleSelections = 0;
   int accessibleSelectionStart = 0;  // when there is a selection
   int accessibleSelectionEnd = 0;
+  // What an input method is answered.
+  QRect imCursorRectangle;
+  QRect imAnchorRectangle;
+  QString imSurroundingText;
+  int imCursorPosition = 0;
+  int imAnchorPosition = 0;
+  QString imCurrentSelection;
+  // What the editor told during the step, in order.
+  QStringList signalsEmitted;
+  QStringList accessibleEvents;
+  int inputMethodUpdates = 0;
   int cursorX = 0;  // compared only where the geometry is asked for
   QString skipped;  // why the step was not played: its point out of view, or a crash
 
-  // `geometry` reads the cursor's x too, which costs a paint of the widget.
-  static EditorState Of(const Editor& editor, const QString& skipped, bool geometry);
+  // `geometry` reads the cursor's x too.
+  static EditorState Of(const Editor& editor, const QString& skipped, bool geometry,
+                        Listener::Told told);
 
   // The names of the fields that differ, with both values: "cursor 3 / 5".
   // `geometry` adds the cursor's x.

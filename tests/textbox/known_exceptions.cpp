@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
+#include "comparator.h"
 #include "paragraph_direction.h"
 #include "text_boundaries.h"
 #include "text_view.h"
@@ -43,7 +46,8 @@ bool ComposingAt(const Script& script, std::size_t step) {
 bool AtAPoint(const Step& step) { return step.IsMouse() || step.kind == Step::Kind::Drop; }
 
 bool LandsOnAComposition(const Script& script, const Difference& difference) {
-  return AtAPoint(script.at(difference.step)) && ComposingAt(script, difference.step);
+  return AtAPoint(script.at(difference.step)) &&
+         (ComposingAt(script, difference.step) || difference.composingBefore);
 }
 
 bool DecidedPastTheReach(const QString& text) {
@@ -55,8 +59,120 @@ bool DecidedPastTheReach(const QString& text) {
   return text.size() > reach;
 }
 
-bool DirectionPastTheReach(const Script&, const Difference& difference) {
-  return DecidedPastTheReach(difference.line.text);
+QString Name(const QString& field) { return field.section(u':', 0, 0); }
+
+// The box answers an input method with a part of the text, where it stands in the text.
+bool IsAPart(const Difference& difference) {
+  const EditorState& box = difference.box;
+  const qsizetype start = qsizetype(box.cursor) - box.imCursorPosition;
+  return box.imSurroundingText.size() < box.text.size() && start >= 0 &&
+         QStringView(box.text).mid(start, box.imSurroundingText.size()) == box.imSurroundingText;
+}
+
+// What is told alone, without what is told of the cursor and the selection.
+QStringList Without(const QStringList& told, const QStringList& starts) {
+  QStringList rest = told;
+  rest.removeIf([&](const QString& one) {
+    return std::ranges::any_of(starts, [&](const QString& start) { return one.startsWith(start); });
+  });
+  return rest;
+}
+
+const QStringList PositionSignals = {QStringLiteral("cursorPositionChanged"),
+                                     QStringLiteral("selectionChanged")};
+const QStringList PositionEvents = {QStringLiteral("caret"), QStringLiteral("selection")};
+
+// A field that tells where the cursor and the selection are, and nothing
+// else: a step that put them elsewhere than a line edit's explains it.
+bool TellsOfThePosition(const QString& field, const Difference& difference) {
+  static const QStringList names = {QStringLiteral("cursor"),
+                                    QStringLiteral("selectionStart"),
+                                    QStringLiteral("selectionLength"),
+                                    QStringLiteral("primary"),
+                                    QStringLiteral("accessibleCaret"),
+                                    QStringLiteral("accessibleSelections"),
+                                    QStringLiteral("accessibleSelectionStart"),
+                                    QStringLiteral("accessibleSelectionEnd"),
+                                    QStringLiteral("cursorX"),
+                                    QStringLiteral("imCursorRectangle"),
+                                    QStringLiteral("imAnchorRectangle"),
+                                    QStringLiteral("imCursorPosition"),
+                                    QStringLiteral("imAnchorPosition"),
+                                    QStringLiteral("imCurrentSelection"),
+                                    QStringLiteral("inputMethodUpdates")};
+  const QString name = Name(field);
+  const EditorState& box = difference.box;
+  const EditorState& line = difference.line;
+  if (name == u"signals")
+    return Without(box.signalsEmitted, PositionSignals) ==
+           Without(line.signalsEmitted, PositionSignals);
+  if (name == u"accessibleEvents")
+    return Without(box.accessibleEvents, PositionEvents) ==
+           Without(line.accessibleEvents, PositionEvents);
+  // The part of a long text an input method is given is the part around the cursor.
+  if (name == u"imSurroundingText") return IsAPart(difference);
+  return names.contains(name);
+}
+
+// A step at a point that may change the text where it lands: a drop, a
+// middle click's paste, a drag that may move the selection.
+bool EditsAtAPoint(const Step& step) {
+  using K = Step::Kind;
+  return step.kind == K::Drop || step.kind == K::MiddleClick || step.kind == K::Drag ||
+         step.kind == K::DragOut;
+}
+
+// The fields a step explains when the box and a line edit place it at
+// different positions (a point mapped to another character, a key moving
+// the other way): the position, and for a point step what it does there,
+// but never the clipboard.
+bool ExplainedByAnotherPosition(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  return std::ranges::all_of(difference.fields, [&](const QString& field) {
+    if (TellsOfThePosition(field, difference)) return true;
+    if (AtAPoint(step) && Name(field) == u"skipped") return true;
+    return EditsAtAPoint(step) && Name(field) != u"clipboard";
+  });
+}
+
+bool DirectionPastTheReach(const Script& script, const Difference& difference) {
+  return DecidedPastTheReach(difference.line.text) &&
+         ExplainedByAnotherPosition(script, difference);
+}
+
+// A line edit tells a selection change at every move that marks, and asks
+// its input method to read it again after every key and call, even when
+// the step changes nothing: no text, no cursor, no selection before or after.
+bool TellsANothing(const Script&, const Difference& difference) {
+  const EditorState& box = difference.box;
+  const EditorState& line = difference.line;
+  const EditorState& before = difference.lineBefore;
+  if (difference.lineSelectedBefore || line.selectionLength > 0 || line.cursor != before.cursor ||
+      line.text != before.text)
+    return false;
+  const QStringList signal = {QStringLiteral("selectionChanged")};
+  const QStringList event = {QStringLiteral("selection")};
+  return std::ranges::all_of(difference.fields, [&](const QString& field) {
+    if (Name(field) == u"signals")
+      return Without(box.signalsEmitted, signal) == Without(line.signalsEmitted, signal);
+    if (Name(field) == u"accessibleEvents")
+      return Without(box.accessibleEvents, event) == Without(line.accessibleEvents, event);
+    if (Name(field) == u"inputMethodUpdates")
+      return box.inputMethodUpdates < line.inputMethodUpdates;
+    return false;
+  });
+}
+
+// The box answers an input method with the text around its cursor, a
+// line edit with all of it; the positions count from where the part starts.
+bool AnswersAPart(const Script&, const Difference& difference) {
+  const bool part = IsAPart(difference);
+  static const QStringList names = {
+      QStringLiteral("imSurroundingText"), QStringLiteral("imCursorPosition"),
+      QStringLiteral("imAnchorPosition"), QStringLiteral("imCurrentSelection")};
+  return part && std::ranges::all_of(difference.fields, [&](const QString& field) {
+           return names.contains(Name(field));
+         });
 }
 
 // A line edit's redo of a removed selection that it records as one character
@@ -65,16 +181,49 @@ bool SelectsBeforeTheStart(const Script&, const Difference& difference) {
   return difference.line.selectionStart < 0 && difference.line.selectionLength > 0;
 }
 
+QString Name(const QString& field);
+bool TellsOfThePosition(const QString& field, const Difference& difference);
+bool TextSignalsEndAlike(const EditorState& box, const EditorState& line);
+
 bool IsRedo(const Step& step) {
   return step.kind == Step::Kind::Key &&
          (step.key == (Qt::CTRL | Qt::Key_Y) || step.key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 }
 
-// Only the cursor differs, by one, after a redo.
+// A line edit's undo of its clear() selects the whole text and puts the
+// cursor back where it was, inside the selection; only where the cursor is
+// and what tells of it differ.
+bool CursorInsideTheSelection(const Script&, const Difference& difference) {
+  const EditorState& line = difference.line;
+  const bool inside = line.selectionLength > 0 && line.cursor > line.selectionStart &&
+                      line.cursor < line.selectionStart + line.selectionLength;
+  static const QStringList cursor = {QStringLiteral("cursor"),
+                                     QStringLiteral("accessibleCaret"),
+                                     QStringLiteral("imCursorPosition"),
+                                     QStringLiteral("imAnchorPosition"),
+                                     QStringLiteral("cursorX"),
+                                     QStringLiteral("inputMethodUpdates"),
+                                     QStringLiteral("imCursorRectangle"),
+                                     QStringLiteral("imAnchorRectangle")};
+  return inside && std::ranges::all_of(difference.fields, [&](const QString& field) {
+           return cursor.contains(Name(field)) ||
+                  (Name(field) == u"signals" &&
+                   TextSignalsEndAlike(difference.box, difference.line)) ||
+                  Name(field) == u"accessibleEvents";
+         });
+}
+
+// Only the cursor differs, by one, after a redo, and what tells where it is.
 bool RedoesTheCursorOneOff(const Script& script, const Difference& difference) {
   if (!IsRedo(script.at(difference.step))) return false;
-  const bool onlyTheCursor = std::ranges::all_of(difference.fields, [](const QString& field) {
-    return field.startsWith(u"cursor:") || field.startsWith(u"accessibleCaret:");
+  static const QStringList cursor = {
+      QStringLiteral("cursor"),           QStringLiteral("accessibleCaret"),
+      QStringLiteral("imCursorPosition"), QStringLiteral("imAnchorPosition"),
+      QStringLiteral("cursorX"),          QStringLiteral("inputMethodUpdates")};
+  const bool onlyTheCursor = std::ranges::all_of(difference.fields, [&](const QString& field) {
+    return cursor.contains(Name(field)) ||
+           (Name(field) == u"signals" && TextSignalsEndAlike(difference.box, difference.line)) ||
+           (Name(field) == u"accessibleEvents" && TellsOfThePosition(field, difference));
   });
   return onlyTheCursor && std::abs(difference.line.cursor - difference.box.cursor) == 1;
 }
@@ -89,13 +238,45 @@ bool AimsPastTheEnd(const Script& script, const Difference& difference) {
          !difference.box.skipped.isEmpty();
 }
 
+// Where the box and a line edit place a text longer than the box lays out
+// whole: what tells where the cursor and the anchor are drawn.
+bool PlacesALongText(const Script&, const Difference& difference) {
+  static const QStringList names = {QStringLiteral("cursorX"), QStringLiteral("imCursorRectangle"),
+                                    QStringLiteral("imAnchorRectangle")};
+  const qsizetype length = std::max(difference.lineLengthBefore, difference.line.text.size());
+  // A cursor out of view, or in it only in one, is a fault.
+  const auto inView = [](const QRect& cursor) {
+    return cursor.center().x() >= 0 && cursor.center().x() < Comparator::Width;
+  };
+  return length > TextView::WholeLayoutLimit && inView(difference.box.imCursorRectangle) &&
+         inView(difference.line.imCursorRectangle) &&
+         std::ranges::all_of(difference.fields,
+                             [&](const QString& field) { return names.contains(Name(field)); });
+}
+
 bool AimsIntoALongText(const Script& script, const Difference& difference) {
   return AtAPoint(script.at(difference.step)) &&
-         difference.lineLengthBefore > TextView::WholeLayoutLimit;
+         difference.lineLengthBefore > TextView::WholeLayoutLimit &&
+         ExplainedByAnotherPosition(script, difference);
 }
 
 // clang-format off
 constexpr KnownException Exceptions[] = {
+  {"the view of a text longer than 1,024 characters",
+   "the box lays out only the part of a longer text in view and places it from that part, so the "
+   "cursor and the anchor may be drawn a pixel or, in a right-to-left text, a view's side away from "
+   "where a line edit's whole line puts them, both in view; the text, the positions and the rest agree",
+   &PlacesALongText, true},
+  {"a line edit's tells of a step that changes nothing",
+   "a line edit tells a selection change, by its signal and to assistive tools, at every move that "
+   "selects, and asks its input method to read it again after every key and call, even when the "
+   "step changes no text, no cursor and no selection (Delete at the end, Ctrl+A or a double-click "
+   "in an empty text, a deselect with nothing selected); the box tells a change", &TellsANothing,
+   true},
+  {"an input method's part of a long text",
+   "the box answers an input method with the text within 1,024 characters of its cursor, so that a "
+   "key does not copy a long text whole for it, and counts the positions from where that part "
+   "starts; a line edit answers all of its text", &AnswersAPart, true},
   {"a program's position between the halves of a surrogate pair",
    "the box keeps every position on a character's first half, so that no edit can split a pair; "
    "a line edit puts its cursor where the program says", &SplitsAPair},
@@ -104,7 +285,9 @@ constexpr KnownException Exceptions[] = {
    "characters in the position it lands on, even past the end of its text", &LandsOnAComposition},
   {"a direction decided past the first 4,096 characters",
    "the box reads the direction from the first 4,096 characters only, so that no edit of a long text "
-   "reads all of it; past them the text reads left to right", &DirectionPastTheReach},
+   "reads all of it; past them the text reads left to right, so a key may move the cursor and the "
+   "selection the other way and a point land on another character: what tells of them differs, and "
+   "what a drop or a paste at the point inserts, never the clipboard", &DirectionPastTheReach},
   {"a line edit's selection from before the start of its text",
    "a line edit's redo of a selection it removed with the cursor one character from the end leaves "
    "a selection from -1 to 1, a fault of the line edit; the box leaves none", &SelectsBeforeTheStart},
@@ -113,6 +296,10 @@ constexpr KnownException Exceptions[] = {
    "edit recorded its first character: one past where typing began, even past the end, or one unit "
    "back from where Backspace began, even inside a surrogate pair; the box puts it where the edit began",
    &RedoesTheCursorOneOff},
+  {"a line edit's cursor inside its selection",
+   "a line edit's undo of its clear() selects the whole text again and puts the cursor back where "
+   "it was before, inside the selection, where no selection of the box ends; the box selects the "
+   "whole text from the end the cursor was nearer", &CursorInsideTheSelection},
   {"a line edit's position past the end of its text",
    "on some lines (a joined emoji in a right-to-left one) a line edit maps a point to one past the end "
    "of its text and puts its cursor there, so that a middle click's paste or the next key pads the "
@@ -121,13 +308,89 @@ constexpr KnownException Exceptions[] = {
    "the box lays out only the part of a longer text in view, so that a key costs the same at any length, "
    "and places it from that part: a tab's width, a pixel of rounding and, in a right-to-left text, the "
    "side the view keeps when the text changes may differ from a line edit's whole line, and with them "
-   "the character under a point", &AimsIntoALongText},
+   "the character under a point: what tells of the cursor and the selection differs, and what a drop, "
+   "a paste or a drag does there, never the clipboard", &AimsIntoALongText},
 };
 // clang-format on
+
+// The last of the signals that start with `name`, or nothing.
+QString Last(const QStringList& told, QLatin1String name) {
+  for (auto one = told.crbegin(); one != told.crend(); ++one)
+    if (one->startsWith(name)) return one->section(u' ', 1);
+  return {};
+}
+
+bool TextSignalsEndAlike(const EditorState& box, const EditorState& line) {
+  const auto edited = [](const QStringList& told) {
+    return std::ranges::any_of(told,
+                               [](const QString& one) { return one.startsWith(u"textEdited"); });
+  };
+  const QLatin1String text("textChanged");
+  return Last(box.signalsEmitted, text) == Last(line.signalsEmitted, text) &&
+         edited(box.signalsEmitted) == edited(line.signalsEmitted);
+}
+
+// Where the cursor signals took the cursor from and to, nothing when it is back.
+std::pair<QString, QString> Moved(const QStringList& told) {
+  QStringList moves = told;
+  moves.removeIf([](const QString& one) { return !one.startsWith(u"cursorPositionChanged"); });
+  if (moves.isEmpty()) return {};
+  const QString from = moves.first().section(u' ', 1, 1);
+  const QString to = moves.last().section(u' ', 2, 2);
+  if (from == to) return {};
+  return {from, to};
+}
+
+// The signals end on the same text, edited or not, and the same cursor,
+// whatever came on the way and in whichever order.
+bool SignalsEndAlike(const EditorState& box, const EditorState& line) {
+  return TextSignalsEndAlike(box, line) && Moved(box.signalsEmitted) == Moved(line.signalsEmitted);
+}
+
+const std::vector<AwaitedFix>& Awaited() {
+  using K = Step::Kind;
+  const Script typing = {Step::Typed(QStringLiteral("1"))};
+  // clang-format off
+  static const std::vector<AwaitedFix> awaited = {
+    {"imCursorRectangle", "box differs: its cursor rectangle spans the text area; a line edit's spans "
+     "its line as the caret is drawn, a pixel taller, and a fallback font's line where the text "
+     "needs one (Hebrew, CJK); and after a clear or a deselect while a composition is shown, or a "
+     "right-to-left composition, it stands in another column", nullptr, typing},
+    {"imAnchorRectangle", "box differs: its anchor rectangle spans the text area, as its cursor "
+     "rectangle does, and stands where that one does", nullptr, typing},
+    {"inputMethodUpdates", "box differs: it asks the input method to read it again less often than a "
+     "line edit after an undo or a redo, a click, a double or triple click, a drag, a drag out of "
+     "it, a middle click, a clear and a deselect", nullptr,
+     {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
+    {"signals", "box differs: for an input method's commit it emits the cursor's signal after "
+     "textEdited and textChanged, where a line edit emits it first", &SignalsEndAlike,
+     {Step::With(K::Commit, QStringLiteral("5"))}},
+    {"accessibleEvents", "box differs: it tells an insert before the caret where a line edit tells the "
+     "caret first (setText, a drop), a replaced text as one update where a line edit tells a removal "
+     "and an insert, the caret before the selection where a line edit tells the selection first, and "
+     "a caret event with a program's setSelection; a line edit's own faults are not copied: it tells "
+     "no removal for a word erased by Ctrl+Backspace or Ctrl+Delete, and a character of two units "
+     "removed as two halves", nullptr, {Step::With(K::SetText, QStringLiteral("12 345"))}},
+  };
+  // clang-format on
+  return awaited;
+}
 
 }  // namespace
 
 std::span<const KnownException> KnownExceptions() { return Exceptions; }
+
+std::span<const AwaitedFix> AwaitedFixes() { return Awaited(); }
+
+const AwaitedFix* AwaitedFixFor(const QString& field, const EditorState& box,
+                                const EditorState& line) {
+  const QString name = field.section(u':', 0, 0);
+  const auto fixes = AwaitedFixes();
+  const auto found = std::ranges::find_if(fixes, [&](const AwaitedFix& fix) {
+    return name == QLatin1String(fix.field) && (!fix.covers || fix.covers(box, line));
+  });
+  return found == fixes.end() ? nullptr : &*found;
+}
 
 const KnownException* ExceptionFor(const Script& script, const Difference& difference) {
   const auto exceptions = KnownExceptions();

@@ -44,6 +44,8 @@ QString Repeated(const QString& piece, qsizetype size) {
   return text;
 }
 
+const QString PartOfALongText = QStringLiteral("an input method's part of a long text");
+
 QString Megabyte() { return Repeated(QStringLiteral("1234567 "), 1 << 20); }
 
 }  // namespace
@@ -161,7 +163,35 @@ std::vector<NamedCase> NamedCases() {
       Home, Type(QStringLiteral("שִשלוםשִ"))}, true},
     NamedCase{"typing at the start of a long right-to-left text", {SetText(Repeated(QStringLiteral("שלום "), 1200)), Home,
                                                                    Type(QStringLiteral("שלו")), Step::At(K::Click, 1)}}
-        .Excused(QStringLiteral("a point in a text longer than 1,024 characters")),
+        .Excused(QStringLiteral("a point in a text longer than 1,024 characters")).Passes(PartOfALongText),
+    {"Tab away and back selects all", {SetText(Words), Step::At(K::SetSelection, 1, 2), Step::At(K::FocusAway, 0),
+                                       Step::At(K::FocusBack, 0)}},
+    {"a click away lets go of the selection", {SetText(Words), Step::At(K::SetSelection, 1, 2), Step::At(K::FocusAway, 1),
+                                                Step::At(K::FocusBack, 1)}},
+    {"the window deactivated and activated keeps the selection", {SetText(Words), Step::At(K::SetSelection, 1, 2),
+                                                                  Step::At(K::Deactivate, 0), Step::At(K::Activate, 0)}},
+    {"the window deactivated with the focus away", {SetText(Words), SelectAll, Step::At(K::FocusAway, 0),
+                                                    Step::At(K::Deactivate, 0), Step::At(K::Activate, 0),
+                                                    Step::At(K::FocusBack, 1)}},
+    {"keys go nowhere while the window is not active", {SetText(Words), Step::At(K::Deactivate, 0), Type(QStringLiteral("9")),
+                                                        Step::At(K::Activate, 0), Type(QStringLiteral("8"))}},
+    {"a drag far above selects to the start", {SetText(Words), Step::Out(3, Step::Above, 40)}},
+    {"a drag far below selects to the end", {SetText(Words), Home, Step::Out(3, Step::Below, 40)}},
+    {"a drag just below stays on the line", {SetText(Words), Step::Out(3, Step::Below, 4)}},
+    {"a drag out to the left and to the right", {SetText(Words), Step::Out(3, Step::LeftOf, 15), Step::Out(3, Step::RightOf, 15)}},
+    {"setText, clear, insert and undo", {SetText(Words), Step::At(K::Clear, 0), Step::With(K::Insert, QStringLiteral("9")), Undo}},
+    {"insert over a selection undoes alone", {SetText(Words), Step::At(K::SetSelection, 0, 2),
+                                              Step::With(K::Insert, QStringLiteral("7")), Type(QStringLiteral("8")), Undo}},
+    {"typing after the program's setSelection(0, 0)", {SetText(QStringLiteral("12")), Type(QStringLiteral("abc")),
+                                                        Step::At(K::SetSelection, 0, 0), Type(QStringLiteral("X")), Undo}},
+    {"undo of clear with the cursor at the start", {Type(QStringLiteral("12")), Home, Step::At(K::Clear, 0), Undo}},
+    NamedCase{"undo of clear with the cursor inside", {Type(QStringLiteral("9.+")), Left, Step::At(K::Clear, 0), Undo}}
+        .Excused(QStringLiteral("a line edit's cursor inside its selection")),
+    NamedCase{"a drop on a composition left by a commit the window did not get",
+              {Type(QStringLiteral("1")), Key(Qt::CTRL | Qt::Key_Left), Step::With(K::Preedit, QStringLiteral("111\u200B")), Step::At(K::Deactivate, 0),
+               Step::With(K::Commit, QStringLiteral("\u200F")), Step::With(K::Drop, QStringLiteral("\u200B"), 4)}}
+        .Excused(QStringLiteral("a press or a drop while a composition is shown")),
+    {"a deselect by the program", {SetText(Words), SelectAll, Step::At(K::Deselect, 0), Type(QStringLiteral("5"))}},
     NamedCase{"a middle click past the end of a joined emoji", {Type(QStringLiteral(" مرحبا中文👨‍👩‍👧 ")),
                                                              Step::At(K::MiddleClick, 18)}, false, true}
         .Excused(QStringLiteral("a line edit's position past the end of its text")),
@@ -176,16 +206,16 @@ std::vector<NamedCase> MegabyteCases() {
   const QString rightToLeft = Repeated(QStringLiteral("שלום "), 1 << 20);
   // clang-format off
   return {
-    {"a megabyte near its start", {SetText(megabyte), Home, CtrlRight, CtrlRight, Type(QStringLiteral("5")),
-                                   Key(Qt::Key_Backspace), CtrlBackspace, Undo}},
-    {"a megabyte in its middle",  {SetText(megabyte), Step::At(K::SetCursor, 1 << 19), CtrlLeft,
-                                   Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), Key(Qt::Key_Delete), Undo}},
-    {"a megabyte at its end",     {SetText(megabyte), End, CtrlBackspace, Undo, Redo}},
-    {"a megabyte at 64",          {SetText(megabyte), Step::At(K::SetCursor, 64), CtrlLeft, CtrlRight, Left, Right}},
-    {"a megabyte at 65,536",      {SetText(megabyte), Step::At(K::SetCursor, 65536), CtrlLeft, CtrlRight, Left, Right}},
-    {"a 70,000-character word",   {SetText(word), CtrlLeft, End, CtrlBackspace}},
-    {"a million digits",          {SetText(digits), CtrlLeft, End, Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)}},
-    {"a long right-to-left run",  {SetText(rightToLeft), Home, Left, Right, End, CtrlLeft, Key(Qt::Key_Backspace)}},
+    NamedCase{"a megabyte near its start", {SetText(megabyte), Home, CtrlRight, CtrlRight, Type(QStringLiteral("5")),
+                                   Key(Qt::Key_Backspace), CtrlBackspace, Undo}}.Passes(PartOfALongText),
+    NamedCase{"a megabyte in its middle",  {SetText(megabyte), Step::At(K::SetCursor, 1 << 19), CtrlLeft,
+                                   Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), Key(Qt::Key_Delete), Undo}}.Passes(PartOfALongText),
+    NamedCase{"a megabyte at its end",     {SetText(megabyte), End, CtrlBackspace, Undo, Redo}}.Passes(PartOfALongText),
+    NamedCase{"a megabyte at 64",          {SetText(megabyte), Step::At(K::SetCursor, 64), CtrlLeft, CtrlRight, Left, Right}}.Passes(PartOfALongText),
+    NamedCase{"a megabyte at 65,536",      {SetText(megabyte), Step::At(K::SetCursor, 65536), CtrlLeft, CtrlRight, Left, Right}}.Passes(PartOfALongText),
+    NamedCase{"a 70,000-character word",   {SetText(word), CtrlLeft, End, CtrlBackspace}}.Passes(PartOfALongText),
+    NamedCase{"a million digits",          {SetText(digits), CtrlLeft, End, Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)}}.Passes(PartOfALongText),
+    NamedCase{"a long right-to-left run",  {SetText(rightToLeft), Home, Left, Right, End, CtrlLeft, Key(Qt::Key_Backspace)}}.Passes(PartOfALongText),
   };
   // clang-format on
 }

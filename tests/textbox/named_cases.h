@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@ struct NamedCase {
   std::optional<QString> x11Differs;
   // The named exception the script is expected to meet, when it shows one.
   QString excusedBy;
+  // The named exceptions that go on it is expected to meet on the way.
+  QStringList passes;
 
   NamedCase OnX11(QString difference) const {
     NamedCase named = *this;
@@ -39,6 +42,11 @@ struct NamedCase {
   NamedCase Excused(QString exception) const {
     NamedCase named = *this;
     named.excusedBy = std::move(exception);
+    return named;
+  }
+  NamedCase Passes(QString exception) const {
+    NamedCase named = *this;
+    named.passes << std::move(exception);
     return named;
   }
   QString Differs(bool x11) const { return x11 && x11Differs ? *x11Differs : differs; }

@@ -31,8 +31,17 @@ Qt::Key KeyOf(QStringView character) {
 
 }  // namespace
 
-Player::Player(Editor& editor) : editor_(editor) {
+Player::Player(Editor& editor, Surroundings surroundings)
+    : editor_(editor), surroundings_(surroundings) {
   QApplication::setDoubleClickInterval(DoubleClickInterval);
+}
+
+bool Player::Activate(QWidget* window) {
+  if (!window->isVisible()) window->show();
+  if (window->isActiveWindow()) return true;
+  window->activateWindow();
+  // On X11 the server tells it when it has given the window the focus.
+  return QTest::qWaitForWindowActive(window, 10000);
 }
 
 Player::Played Player::Play(const Step& step) {
@@ -44,6 +53,14 @@ Player::Played Player::Play(const Step& step) {
   // commits (the program's setText does not stop it); a key sent past it
   // would be measured on the text drawn with the composition.
   if (composing_ && (step.kind == K::Key || step.kind == K::Type)) return Played::ToInputMethod;
+  QWidget* widget = editor_.Widget();
+  // Keys and compositions reach an editor with the focus, the mouse only a
+  // window that is active.
+  const bool typed = step.kind == K::Key || step.kind == K::Type || step.kind == K::Preedit ||
+                     step.kind == K::Commit;
+  if (typed && !widget->window()->isActiveWindow()) return Played::Inactive;
+  if (typed && !widget->hasFocus()) return Played::Unfocused;
+  if (step.IsMouse() && !widget->window()->isActiveWindow()) return Played::Inactive;
   switch (step.kind) {
     case K::Key:
       PlayKey(step.key);
@@ -71,6 +88,20 @@ Player::Played Player::Play(const Step& step) {
     case K::SetSelection:
       editor_.SetSelection(step.at, step.to);
       break;
+    case K::Clear:
+      editor_.Clear();
+      break;
+    case K::Insert:
+      editor_.Insert(step.text);
+      break;
+    case K::Deselect:
+      editor_.Deselect();
+      break;
+    case K::FocusAway:
+    case K::FocusBack:
+    case K::Deactivate:
+    case K::Activate:
+      return PlayFocus(step);
     case K::Drop: {
       const std::optional<QPoint> at = PointOf(step.at);
       if (!at) return Played::NotInView;
@@ -167,6 +198,74 @@ Player::Played Player::PlayMouse(const Step& step) {
       QTest::mouseRelease(widget, Qt::LeftButton, {}, *to);
       break;
     }
+    case K::DragOut:
+      // As a drag within it, one out of the selection is the platform's; a
+      // press the box takes for one on the selection by its pixels where
+      // the offset is just off it (a right-to-left edge) starts one too, so
+      // only the offscreen platform drags out of a box with a selection.
+      if (editor_.SelectionLength() > 0 && QGuiApplication::platformName() != u"offscreen")
+        return Played::Done;
+      DragOut(*at, Step::Side(step.to), step.by);
+      break;
+    default:
+      break;
+  }
+  return Played::Done;
+}
+
+// A press, a move within the editor by the drag distance, so that the drag
+// has started where the editor is, then one out of it, and the release there.
+void Player::DragOut(QPoint from, Step::Side side, int by) {
+  QWidget* widget = editor_.Widget();
+  QPoint to = from;
+  switch (side) {
+    case Step::Above:
+      to.setY(-by);
+      break;
+    case Step::Below:
+      to.setY(widget->height() + by);
+      break;
+    case Step::LeftOf:
+      to.setX(-by);
+      break;
+    case Step::RightOf:
+      to.setX(widget->width() + by);
+      break;
+  }
+  QTest::mousePress(widget, Qt::LeftButton, {}, from);
+  QTest::mouseMove(widget, to);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+}
+
+Player::Played Player::PlayFocus(const Step& step) {
+  using K = Step::Kind;
+  QWidget* widget = editor_.Widget();
+  QWidget* window = widget->window();
+  switch (step.kind) {
+    case K::FocusAway:
+      if (!window->isActiveWindow()) return Played::Inactive;
+      if (!widget->hasFocus()) return Played::Done;
+      if (step.at == 0)
+        QTest::keyClick(widget, Qt::Key_Tab);
+      else
+        QTest::mouseClick(surroundings_.other, Qt::LeftButton);
+      break;
+    case K::FocusBack:
+      if (QApplication::focusWidget() == widget) return Played::Done;
+      if (step.at == 0) {
+        if (!window->isActiveWindow()) return Played::Inactive;
+        QTest::keyClick(surroundings_.other, Qt::Key_Backtab, Qt::ShiftModifier);
+      } else {
+        widget->setFocus(Qt::OtherFocusReason);
+      }
+      break;
+    case K::Deactivate:
+      if (!window->isActiveWindow()) return Played::Done;
+      if (!Activate(surroundings_.elsewhere)) return Played::NotActivated;
+      break;
+    case K::Activate:
+      if (!Activate(window)) return Played::NotActivated;
+      break;
     default:
       break;
   }

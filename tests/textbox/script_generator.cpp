@@ -86,13 +86,27 @@ struct Weighted {
   Step::Kind kind;
   int weight;
 };
+// FocusAway stands for the focus leaving or coming back, Deactivate for
+// the window's deactivation or activation, whichever the script is ready for.
 constexpr Weighted Weights[] = {
     {Step::Kind::Key, 40},        {Step::Kind::Type, 22},      {Step::Kind::Paste, 5},
     {Step::Kind::Click, 5},       {Step::Kind::ShiftClick, 2}, {Step::Kind::DoubleClick, 4},
     {Step::Kind::TripleClick, 1}, {Step::Kind::Drag, 4},       {Step::Kind::MiddleClick, 2},
     {Step::Kind::Preedit, 3},     {Step::Kind::Commit, 2},     {Step::Kind::Drop, 3},
     {Step::Kind::SetText, 3},     {Step::Kind::SetCursor, 2},  {Step::Kind::SetSelection, 2},
+    {Step::Kind::Clear, 1},       {Step::Kind::Insert, 2},     {Step::Kind::Deselect, 1},
+    {Step::Kind::FocusAway, 4},   {Step::Kind::Deactivate, 2}, {Step::Kind::DragOut, 3},
 };
+
+constexpr int TotalWeight = [] {
+  int total = 0;
+  for (const Weighted& w : Weights) total += w.weight;
+  return total;
+}();
+
+// How far out of the editor a drag goes: within and past a line edit's
+// quick-selection distance above and below, and far.
+constexpr int OutBy[] = {4, 15, 60};
 
 constexpr int MostSteps = 12;
 
@@ -111,7 +125,7 @@ QString ScriptGenerator::Text(Alphabet alphabet, int pieces) {
 int ScriptGenerator::Offset() { return int(random_() % std::uint64_t(length_ + 2)); }
 
 Step ScriptGenerator::Next(Alphabet alphabet) {
-  int pick = int(random_() % 100);
+  int pick = int(random_() % TotalWeight);
   Step::Kind kind = Step::Kind::Key;
   for (const Weighted& w : Weights)
     if ((pick -= w.weight) < 0) {
@@ -119,6 +133,8 @@ Step ScriptGenerator::Next(Alphabet alphabet) {
       break;
     }
   using K = Step::Kind;
+  // A click on the editor gives it the focus back.
+  if (Step::At(kind, 0).IsMouse()) away_ = false;
   const int pieces = 1 + int(random_() % 4);
   switch (kind) {
     case K::Key:
@@ -131,6 +147,23 @@ Step ScriptGenerator::Next(Alphabet alphabet) {
       length_ += int(text.size());
       return Step::With(kind, text);
     }
+    case K::Insert: {
+      const QString text = Text(alphabet, pieces);
+      length_ += int(text.size());
+      return Step::With(kind, text);
+    }
+    case K::FocusAway:
+    case K::FocusBack: {
+      const Step step = Step::At(away_ ? K::FocusBack : K::FocusAway, int(random_() % 2));
+      away_ = !away_;
+      return step;
+    }
+    case K::Deactivate:
+    case K::Activate:
+      inactive_ = !inactive_;
+      return Step::At(inactive_ ? K::Deactivate : K::Activate, 0);
+    case K::DragOut:
+      return Step::Out(Offset(), Step::Side(random_() % 4), OutBy[random_() % std::size(OutBy)]);
     case K::Paste:
     case K::Drop: {
       QString text = random_() % 8 == 0 ? QString() : Text(alphabet, pieces);
@@ -153,6 +186,8 @@ Step ScriptGenerator::Next(Alphabet alphabet) {
 Script ScriptGenerator::Make(std::uint64_t index) {
   random_ = decltype(random_)(start_ * 0x9E3779B97F4A7C15u + index);
   length_ = 0;
+  away_ = false;
+  inactive_ = false;
   const Alphabet alphabet = Alphabets[random_() % std::size(Alphabets)];
   Script script;
   const int steps = 1 + int(random_() % MostSteps);

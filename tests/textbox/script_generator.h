@@ -11,7 +11,9 @@ namespace pondrel::test {
 // Random scripts over what a user of a unit converter types and presses:
 // numbers and their signs, right-to-left scripts with digits, combining
 // marks, emoji sequences, CJK, invisible formatting characters, pasted line
-// breaks and NULs, every editing key, clicks, drags, compositions and drops.
+// breaks and NULs, every editing key, clicks, drags, compositions and drops,
+// the program's calls between them, the focus leaving and coming back, the
+// window deactivated and activated, and drags that leave the editor.
 // The same start and index give the same script.
 class ScriptGenerator {
  public:
@@ -27,7 +29,9 @@ class ScriptGenerator {
 
   std::uint64_t start_;
   std::mt19937_64 random_;
-  int length_ = 0;  // about how long the text has grown, for offsets that fall in it
+  int length_ = 0;         // about how long the text has grown, for offsets that fall in it
+  bool away_ = false;      // the focus has been sent to another control
+  bool inactive_ = false;  // another window has been activated
 };
 
 }  // namespace pondrel::test

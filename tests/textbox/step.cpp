@@ -42,6 +42,22 @@ const char* Name(Step::Kind kind) {
       return "setCursorPosition";
     case K::SetSelection:
       return "setSelection";
+    case K::Clear:
+      return "clear";
+    case K::Insert:
+      return "insert";
+    case K::Deselect:
+      return "deselect";
+    case K::FocusAway:
+      return "focus-away";
+    case K::FocusBack:
+      return "focus-back";
+    case K::Deactivate:
+      return "deactivate";
+    case K::Activate:
+      return "activate";
+    case K::DragOut:
+      return "drag-out";
   }
   return "?";
 }
@@ -70,7 +86,7 @@ QString Escaped(const QString& text) {
 bool Step::IsMouse() const {
   using K = Kind;
   return kind == K::Click || kind == K::ShiftClick || kind == K::DoubleClick ||
-         kind == K::TripleClick || kind == K::Drag || kind == K::MiddleClick;
+         kind == K::TripleClick || kind == K::Drag || kind == K::MiddleClick || kind == K::DragOut;
 }
 
 QString Step::Describe() const {
@@ -84,7 +100,25 @@ QString Step::Describe() const {
     case Kind::Commit:
     case Kind::Paste:
     case Kind::SetText:
+    case Kind::Insert:
       return name + u' ' + quoted;
+    case Kind::Clear:
+    case Kind::Deselect:
+    case Kind::Deactivate:
+    case Kind::Activate:
+      return name;
+    case Kind::FocusAway:
+      return name + (at == 0 ? QStringLiteral(" by Tab") : QStringLiteral(" by a click"));
+    case Kind::FocusBack:
+      return name + (at == 0 ? QStringLiteral(" by Shift+Tab") : QStringLiteral(" by setFocus"));
+    case Kind::DragOut: {
+      static const char* const sides[] = {"above", "below", "left", "right"};
+      return QStringLiteral("%1 %2 %3 %4")
+          .arg(name)
+          .arg(at)
+          .arg(QLatin1String(sides[to & 3]))
+          .arg(by);
+    }
     case Kind::Drop:
       return QStringLiteral("%1 %2 at %3").arg(name, quoted).arg(at);
     case Kind::Drag:

@@ -26,13 +26,25 @@ struct Step {
     SetText,       // the program calls setText(`text`)
     SetCursor,     // the program calls setCursorPosition(`at`)
     SetSelection,  // the program calls setSelection(`at`, `to`)
+    Clear,         // the program calls clear()
+    Insert,        // the program calls insert(`text`)
+    Deselect,      // the program calls deselect()
+    FocusAway,     // the focus leaves for another control: Tab (`at` 0) or a click on it (1)
+    FocusBack,  // the focus comes back from there: Shift+Tab (`at` 0) or the program's setFocus (1)
+    Deactivate,  // another window of the program is activated
+    Activate,    // the editor's window is activated again
+    DragOut,  // a left press at `at`, a move `by` pixels out of the editor on side `to`, a release
   };
+
+  // The sides a DragOut leaves the editor by.
+  enum Side { Above, Below, LeftOf, RightOf };
 
   Kind kind = Kind::Key;
   QKeyCombination key{};
   QString text;
   int at = 0;
   int to = 0;
+  int by = 0;
 
   static Step Press(QKeyCombination key) { return {Kind::Key, key, {}, 0, 0}; }
   static Step Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -41,6 +53,7 @@ struct Step {
   static Step Typed(const QString& text) { return {Kind::Type, {}, text, 0, 0}; }
   static Step At(Kind kind, int at, int to = 0) { return {kind, {}, {}, at, to}; }
   static Step With(Kind kind, const QString& text, int at = 0) { return {kind, {}, text, at, 0}; }
+  static Step Out(int at, Side side, int by) { return {Kind::DragOut, {}, {}, at, side, by}; }
 
   bool IsMouse() const;
   // One line a person can read and type back: `type "12 \u{200C}"`.

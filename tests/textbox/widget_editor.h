@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "editor.h"
+#include "step.h"
 #include "text_box.h"
 
 namespace pondrel::test {
@@ -30,10 +31,29 @@ class WidgetEditor : public Editor {
     widget_->grab();
     return widget_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   }
+  QVariant InputMethodQuery(Qt::InputMethodQuery query) const override {
+    return widget_->inputMethodQuery(query);
+  }
+  void Observe(QObject* context, std::function<void(const QString&)> told) override {
+    QObject::connect(widget_, &W::textChanged, context, [told](const QString& text) {
+      told(QStringLiteral("textChanged \"%1\"").arg(Escaped(text)));
+    });
+    QObject::connect(widget_, &W::textEdited, context, [told](const QString& text) {
+      told(QStringLiteral("textEdited \"%1\"").arg(Escaped(text)));
+    });
+    QObject::connect(widget_, &W::cursorPositionChanged, context, [told](int from, int to) {
+      told(QStringLiteral("cursorPositionChanged %1 %2").arg(from).arg(to));
+    });
+    QObject::connect(widget_, &W::selectionChanged, context,
+                     [told] { told(QStringLiteral("selectionChanged")); });
+  }
 
   void SetText(const QString& text) override { widget_->setText(text); }
   void SetCursorPosition(int position) override { widget_->setCursorPosition(position); }
   void SetSelection(int start, int length) override { widget_->setSelection(start, length); }
+  void Clear() override { widget_->clear(); }
+  void Insert(const QString& text) override { widget_->insert(text); }
+  void Deselect() override { widget_->deselect(); }
 
  private:
   W* widget_;
