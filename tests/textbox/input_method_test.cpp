@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "text_box.h"
+#include "text_view.h"
 
 namespace pondrel::test {
 namespace {
@@ -236,7 +237,21 @@ class InputMethodTest : public QObject {
     QCOMPARE(line.size(), steps.size());
     const QList<Seen> box = Compose(box_, text, steps);
     QCOMPARE(box.size(), steps.size());
-    for (int step = 0; step < steps.size(); ++step) QCOMPARE(box[step], line[step]);
+    // A longer text the box lays out only in part, and places its view from
+    // that part (known_exceptions.cpp, "a point in a text longer than 1,024
+    // characters"): there the composition must show and stay in view.
+    const bool laidOutWhole = text.size() <= TextView::WholeLayoutLimit;
+    for (int step = 0; step < steps.size(); ++step) {
+      if (laidOutWhole) {
+        QCOMPARE(box[step], line[step]);
+        continue;
+      }
+      QCOMPARE(box[step].preedit, line[step].preedit);
+      QCOMPARE(box[step].text, line[step].text);
+      QCOMPARE(box[step].cursor, line[step].cursor);
+      QVERIFY2(box[step].cursorInView, toString(box[step]));
+      QCOMPARE(box[step].candidates.isNull(), line[step].candidates.isNull());
+    }
   }
 
   // Dead keys and the compose key go through ibus's keyboard engine, which
