@@ -30,10 +30,6 @@ from Xlib.ext import xtest
 # A line of speech in Orca's debug log: its time stamp and the text spoken.
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*)'\s*[\[{]")
 MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}
-# How long a chord's modifiers stay down after its key, as a hand holds them:
-# Orca takes Ctrl+Z for undo only while Ctrl is still down when the box's
-# change reaches it.
-CHORD_HOLD = 0.4
 
 
 class Spoken:
@@ -178,7 +174,8 @@ class OrcaSession:
         return False
 
     def press(self, chord):
-        """Presses a key or a chord ("Tab", "ctrl+z", "shift+Tab") as a hand would."""
+        """Presses a key or a chord ("Tab", "ctrl+z", "shift+Tab") as a hand
+        would, and keeps the chord's modifiers down; returns them for release()."""
         names = chord.split("+")
         codes = [self.x.keysym_to_keycode(XK.string_to_keysym(MODIFIERS.get(name, name)))
                  for name in names]
@@ -190,8 +187,10 @@ class OrcaSession:
         xtest.fake_input(self.x, X.KeyPress, key)
         xtest.fake_input(self.x, X.KeyRelease, key)
         self.x.sync()
-        if modifiers:
-            time.sleep(CHORD_HOLD)
+        return modifiers
+
+    def release(self, modifiers):
+        """Lets go of the modifiers that press() kept down."""
         for code in reversed(modifiers):
             xtest.fake_input(self.x, X.KeyRelease, code)
         self.x.sync()
