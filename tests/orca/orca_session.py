@@ -17,6 +17,7 @@ import pty
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import threading
@@ -76,15 +77,45 @@ class OrcaSession:
         self.processes.append(process)
         return process
 
-    def start_speech(self):
+    def start_speech(self, timeout):
+        """Starts Speech Dispatcher and waits until it takes clients: Orca
+        connects to it once, as it starts."""
         config = self.log_path("speech-dispatcher")
         os.makedirs(config, exist_ok=True)
+        # The dummy module plays a recorded message, and a module whose audio
+        # output does not open fails the whole server; libao's null driver
+        # opens on any machine, with or without a sound server.
         with open(os.path.join(config, "speechd.conf"), "w") as conf:
-            conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
-        socket = self.env["SPEECHD_ADDRESS"].split(":", 1)[1]
-        self._start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
-                     "--socket-path", socket, "--log-dir", config, "--log-level", "1"],
-                    "speech-dispatcher.out")
+            conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                       'AudioOutputMethod "libao"\n')
+        with open(os.path.join(self.env["HOME"], ".libao"), "w") as libao:
+            libao.write("default_driver=null\n")
+        path = self.env["SPEECHD_ADDRESS"].split(":", 1)[1]
+        server = self._start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
+                              config, "--socket-path", path, "--log-dir", config, "--log-level", "1"],
+                             "speech-dispatcher.out")
+        if not self.wait_until(lambda: server.poll() is not None or self._listens(path), timeout) \
+                or server.poll() is not None:
+            said = [self._read(os.path.join(config, "speech-dispatcher.log")),
+                    self._read(self.log_path("speech-dispatcher.out"))]
+            raise RuntimeError("Speech Dispatcher did not start: " + " ".join(filter(None, said)))
+
+    @staticmethod
+    def _read(path):
+        try:
+            with open(path, errors="replace") as file:
+                return file.read().strip()
+        except OSError:
+            return ""
+
+    @staticmethod
+    def _listens(path):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
+            try:
+                client.connect(path)
+            except OSError:
+                return False
+        return True
 
     def start_orca(self, timeout):
         master, slave = pty.openpty()
@@ -104,8 +135,7 @@ class OrcaSession:
         env = dict(self.env, PATH=shims + os.pathsep + self.env.get("PATH", ""))
         self._start(["/usr/bin/orca", "--debug-file=" + os.ttyname(slave)], "orca.out", env)
         if not self.wait_for_line(lambda line: "ORCA: Starting ATSPI registry" in line, timeout):
-            with open(self.log_path("orca.out")) as said:
-                raise RuntimeError("Orca did not start: " + said.read().strip())
+            raise RuntimeError("Orca did not start: " + self._read(self.log_path("orca.out")))
 
     def _read_log(self, master):
         pending = b""
@@ -127,14 +157,21 @@ class OrcaSession:
         self.x = display.Display(self.env["DISPLAY"])
         self._start([self.program], "program.out")
 
-    def wait_for_line(self, accept, timeout, start=0):
+    @staticmethod
+    def wait_until(condition, timeout):
+        """Polls condition() until it holds, at most `timeout` seconds."""
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            with self.lock:
-                if any(accept(line) for line in self.lines[start:]):
-                    return True
+        while not condition():
+            if time.monotonic() >= deadline:
+                return False
             time.sleep(0.05)
-        return False
+        return True
+
+    def wait_for_line(self, accept, timeout, start=0):
+        def seen():
+            with self.lock:
+                return any(accept(line) for line in self.lines[start:])
+        return self.wait_until(seen, timeout)
 
     def line_count(self):
         with self.lock:

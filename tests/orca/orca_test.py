@@ -27,6 +27,7 @@ SPEECH_TIMEOUT = 15
 QUIET = 0.7
 QUIET_TIMEOUT = 8
 ORCA_START_TIMEOUT = 60
+SPEECH_SERVER_TIMEOUT = 60
 
 
 @dataclass
@@ -196,7 +197,7 @@ def main():
     args = parser.parse_args()
     session = OrcaSession(args.program, args.keep)
     try:
-        session.start_speech()
+        session.start_speech(SPEECH_SERVER_TIMEOUT)
         session.start_orca(ORCA_START_TIMEOUT)
         outcomes = run(session)
         stopped = datetime.now()  # what Orca says as it stops belongs to no step
