@@ -16,6 +16,7 @@
 #include "script_generator.h"
 #include "shrinker.h"
 #include "text_box_accessible.h"
+#include "window_system_wait.h"
 
 Q_DECLARE_METATYPE(pondrel::test::NamedCase)
 
@@ -57,7 +58,7 @@ Script Shows(const QString& field) {
 bool ShowAndActivate(QWidget* window) {
   window->show();
   window->activateWindow();
-  return QTest::qWaitForWindowActive(window);
+  return QTest::qWaitForWindowActive(window, WindowSystemWaitMs);
 }
 
 }  // namespace

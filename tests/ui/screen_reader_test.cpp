@@ -154,7 +154,9 @@ class ScreenReaderTest : public ShellTest {
 
  private:
   void CheckSurroundings() override {
-    QTRY_VERIFY2(QAccessible::isActive(), "no AT-SPI bridge; run under tools/with-atspi-bus");
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "no AT-SPI bridge; run under tools/with-atspi-bus",
+                              WindowSystemWaitMs);
     QAccessible::installUpdateHandler(&RecordTextChanges);
   }
 };
@@ -364,7 +366,7 @@ void ScreenReaderTest::shouldTellTheFocusBeforeTheSelection() {
   lastSelection = {-1, -1};
   Press(start, key);
   QVERIFY(box->hasFocus());
-  QTRY_COMPARE(lastSelection, std::pair(0, int(text.size())));
+  QTRY_COMPARE_WITH_TIMEOUT(lastSelection, std::pair(0, int(text.size())), WindowSystemWaitMs);
   const qsizetype focus = FirstTold(box, QAccessible::Focus);
   QVERIFY(focus >= 0);
   for (const QAccessible::Event type :
@@ -384,13 +386,13 @@ void ScreenReaderTest::shouldKeepTheFocusOffTheBoxBetweenMenus() {
   box->selectAll();
   told.clear();
   QTest::keyClick(box, Qt::Key_F10);
-  QTRY_VERIFY(QApplication::activePopupWidget());
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), WindowSystemWaitMs);
   for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Right})
     QTest::keyClick(QApplication::activePopupWidget(), key);
   QCOMPARE(FirstTold(box, QAccessible::Focus), -1);
   QVERIFY(!box->hasFocus());
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-  QTRY_VERIFY(box->hasFocus());
+  QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), WindowSystemWaitMs);
   QVERIFY(FirstTold(box, QAccessible::Focus) >= 0);
   QCOMPARE(box->selectedText(), "5");
 }
