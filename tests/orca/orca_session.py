@@ -51,6 +51,7 @@ class OrcaSession:
         self.lines = []
         self.lock = threading.Lock()
         self.processes = []
+        self.watched = []  # Orca and the program, whose waits for a CPU do not count as quiet
         self.program = program
         self.x = None
         self.terminal = None
@@ -133,7 +134,8 @@ class OrcaSession:
             pgrep.write("#!/bin/sh\nexit 1\n")
         os.chmod(os.path.join(shims, "pgrep"), 0o755)
         env = dict(self.env, PATH=shims + os.pathsep + self.env.get("PATH", ""))
-        self._start(["/usr/bin/orca", "--debug-file=" + os.ttyname(slave)], "orca.out", env)
+        self.watched.append(self._start(["/usr/bin/orca", "--debug-file=" + os.ttyname(slave)],
+                                        "orca.out", env))
         if not self.wait_for_line(lambda line: "ORCA: Starting ATSPI registry" in line, timeout):
             raise RuntimeError("Orca did not start: " + self._read(self.log_path("orca.out")))
 
@@ -155,7 +157,7 @@ class OrcaSession:
 
     def start_program(self):
         self.x = display.Display(self.env["DISPLAY"])
-        self._start([self.program], "program.out")
+        self.watched.append(self._start([self.program], "program.out"))
 
     @staticmethod
     def wait_until(condition, timeout):
@@ -197,18 +199,32 @@ class OrcaSession:
         return at + timedelta(days=1) if at < datetime.now() - timedelta(hours=12) else at
 
     def wait_until_quiet(self, start, quiet, timeout):
-        """Waits until Orca has said nothing for `quiet` seconds, at most `timeout`."""
+        """Waits until Orca has written nothing for `quiet` seconds, at most
+        `timeout`. Time that Orca or the program spent waiting for a CPU does
+        not count: on a busy machine a silence may be only a wait for one."""
         deadline = time.monotonic() + timeout
         count = self.line_count()
-        still_since = time.monotonic()
+        still_since, starved_since = time.monotonic(), self._cpu_wait()
         while time.monotonic() < deadline:
             time.sleep(0.05)
             now = self.line_count()
             if now != count:
-                count, still_since = now, time.monotonic()
-            elif time.monotonic() - still_since >= quiet:
+                count, still_since, starved_since = now, time.monotonic(), self._cpu_wait()
+            elif time.monotonic() - still_since - (self._cpu_wait() - starved_since) >= quiet:
                 return True
         return False
+
+    def _cpu_wait(self):
+        """Seconds that the main threads of Orca and of the program have
+        waited, runnable, for a CPU (the kernel's schedstat)."""
+        waited = 0
+        for process in self.watched:
+            try:
+                with open(f"/proc/{process.pid}/schedstat") as stat:
+                    waited += int(stat.read().split()[1])
+            except (OSError, IndexError, ValueError):  # ended, or a kernel without schedstat
+                pass
+        return waited / 1e9
 
     def press(self, chord):
         """Presses a key or a chord ("Tab", "ctrl+z", "shift+Tab") as a hand
