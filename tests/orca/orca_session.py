@@ -17,6 +17,7 @@ import pty
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import threading
@@ -30,10 +31,6 @@ from Xlib.ext import xtest
 # A line of speech in Orca's debug log: its time stamp and the text spoken.
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*)'\s*[\[{]")
 MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}
-# How long a chord's modifiers stay down after its key, as a hand holds them:
-# Orca takes Ctrl+Z for undo only while Ctrl is still down when the box's
-# change reaches it.
-CHORD_HOLD = 0.4
 
 
 class Spoken:
@@ -54,6 +51,7 @@ class OrcaSession:
         self.lines = []
         self.lock = threading.Lock()
         self.processes = []
+        self.watched = []  # Orca and the program, whose waits for a CPU do not count as quiet
         self.program = program
         self.x = None
         self.terminal = None
@@ -80,15 +78,45 @@ class OrcaSession:
         self.processes.append(process)
         return process
 
-    def start_speech(self):
+    def start_speech(self, timeout):
+        """Starts Speech Dispatcher and waits until it takes clients: Orca
+        connects to it once, as it starts."""
         config = self.log_path("speech-dispatcher")
         os.makedirs(config, exist_ok=True)
+        # The dummy module plays a recorded message, and a module whose audio
+        # output does not open fails the whole server; libao's null driver
+        # opens on any machine, with or without a sound server.
         with open(os.path.join(config, "speechd.conf"), "w") as conf:
-            conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
-        socket = self.env["SPEECHD_ADDRESS"].split(":", 1)[1]
-        self._start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
-                     "--socket-path", socket, "--log-dir", config, "--log-level", "1"],
-                    "speech-dispatcher.out")
+            conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                       'AudioOutputMethod "libao"\n')
+        with open(os.path.join(self.env["HOME"], ".libao"), "w") as libao:
+            libao.write("default_driver=null\n")
+        path = self.env["SPEECHD_ADDRESS"].split(":", 1)[1]
+        server = self._start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
+                              config, "--socket-path", path, "--log-dir", config, "--log-level", "1"],
+                             "speech-dispatcher.out")
+        if not self.wait_until(lambda: server.poll() is not None or self._listens(path), timeout) \
+                or server.poll() is not None:
+            said = [self._read(os.path.join(config, "speech-dispatcher.log")),
+                    self._read(self.log_path("speech-dispatcher.out"))]
+            raise RuntimeError("Speech Dispatcher did not start: " + " ".join(filter(None, said)))
+
+    @staticmethod
+    def _read(path):
+        try:
+            with open(path, errors="replace") as file:
+                return file.read().strip()
+        except OSError:
+            return ""
+
+    @staticmethod
+    def _listens(path):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
+            try:
+                client.connect(path)
+            except OSError:
+                return False
+        return True
 
     def start_orca(self, timeout):
         master, slave = pty.openpty()
@@ -106,10 +134,10 @@ class OrcaSession:
             pgrep.write("#!/bin/sh\nexit 1\n")
         os.chmod(os.path.join(shims, "pgrep"), 0o755)
         env = dict(self.env, PATH=shims + os.pathsep + self.env.get("PATH", ""))
-        self._start(["/usr/bin/orca", "--debug-file=" + os.ttyname(slave)], "orca.out", env)
+        self.watched.append(self._start(["/usr/bin/orca", "--debug-file=" + os.ttyname(slave)],
+                                        "orca.out", env))
         if not self.wait_for_line(lambda line: "ORCA: Starting ATSPI registry" in line, timeout):
-            with open(self.log_path("orca.out")) as said:
-                raise RuntimeError("Orca did not start: " + said.read().strip())
+            raise RuntimeError("Orca did not start: " + self._read(self.log_path("orca.out")))
 
     def _read_log(self, master):
         pending = b""
@@ -129,16 +157,23 @@ class OrcaSession:
 
     def start_program(self):
         self.x = display.Display(self.env["DISPLAY"])
-        self._start([self.program], "program.out")
+        self.watched.append(self._start([self.program], "program.out"))
+
+    @staticmethod
+    def wait_until(condition, timeout):
+        """Polls condition() until it holds, at most `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() >= deadline:
+                return False
+            time.sleep(0.05)
+        return True
 
     def wait_for_line(self, accept, timeout, start=0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        def seen():
             with self.lock:
-                if any(accept(line) for line in self.lines[start:]):
-                    return True
-            time.sleep(0.05)
-        return False
+                return any(accept(line) for line in self.lines[start:])
+        return self.wait_until(seen, timeout)
 
     def line_count(self):
         with self.lock:
@@ -164,21 +199,36 @@ class OrcaSession:
         return at + timedelta(days=1) if at < datetime.now() - timedelta(hours=12) else at
 
     def wait_until_quiet(self, start, quiet, timeout):
-        """Waits until Orca has said nothing for `quiet` seconds, at most `timeout`."""
+        """Waits until Orca has written nothing for `quiet` seconds, at most
+        `timeout`. Time that Orca or the program spent waiting for a CPU does
+        not count: on a busy machine a silence may be only a wait for one."""
         deadline = time.monotonic() + timeout
         count = self.line_count()
-        still_since = time.monotonic()
+        still_since, starved_since = time.monotonic(), self._cpu_wait()
         while time.monotonic() < deadline:
             time.sleep(0.05)
             now = self.line_count()
             if now != count:
-                count, still_since = now, time.monotonic()
-            elif time.monotonic() - still_since >= quiet:
+                count, still_since, starved_since = now, time.monotonic(), self._cpu_wait()
+            elif time.monotonic() - still_since - (self._cpu_wait() - starved_since) >= quiet:
                 return True
         return False
 
+    def _cpu_wait(self):
+        """Seconds that the main threads of Orca and of the program have
+        waited, runnable, for a CPU (the kernel's schedstat)."""
+        waited = 0
+        for process in self.watched:
+            try:
+                with open(f"/proc/{process.pid}/schedstat") as stat:
+                    waited += int(stat.read().split()[1])
+            except (OSError, IndexError, ValueError):  # ended, or a kernel without schedstat
+                pass
+        return waited / 1e9
+
     def press(self, chord):
-        """Presses a key or a chord ("Tab", "ctrl+z", "shift+Tab") as a hand would."""
+        """Presses a key or a chord ("Tab", "ctrl+z", "shift+Tab") as a hand
+        would, and keeps the chord's modifiers down; returns them for release()."""
         names = chord.split("+")
         codes = [self.x.keysym_to_keycode(XK.string_to_keysym(MODIFIERS.get(name, name)))
                  for name in names]
@@ -190,8 +240,10 @@ class OrcaSession:
         xtest.fake_input(self.x, X.KeyPress, key)
         xtest.fake_input(self.x, X.KeyRelease, key)
         self.x.sync()
-        if modifiers:
-            time.sleep(CHORD_HOLD)
+        return modifiers
+
+    def release(self, modifiers):
+        """Lets go of the modifiers that press() kept down."""
         for code in reversed(modifiers):
             xtest.fake_input(self.x, X.KeyRelease, code)
         self.x.sync()

@@ -27,6 +27,7 @@ SPEECH_TIMEOUT = 15
 QUIET = 0.7
 QUIET_TIMEOUT = 8
 ORCA_START_TIMEOUT = 60
+SPEECH_SERVER_TIMEOUT = 60
 
 
 @dataclass
@@ -122,24 +123,36 @@ class Outcome:
     start: datetime
     spoken: list = field(default_factory=list)
     faults: list = field(default_factory=list)
+    waited: float = 0.0  # seconds from the keys until what the step speaks
 
 
 def run(session):
-    """Presses each step's keys, waiting for its speech and then for quiet."""
+    """Presses each step's keys, waiting for its speech and then for quiet.
+    A chord's modifiers stay down until then, as a hand holds them until it
+    has heard what the chord did: Orca takes Ctrl+Z for undo only while Ctrl
+    is still down when the box's change reaches it, however late that is."""
     outcomes = []
     for number, step in enumerate(STEPS):
         first_line = session.line_count()
-        outcomes.append(Outcome(step, datetime.now()))
+        outcome = Outcome(step, datetime.now())
+        outcomes.append(outcome)
         if number == 0:
             session.start_program()
+        held = []
         for key in step.keys:
-            session.press(key)
+            session.release(held)
+            held = session.press(key)
+        pressed = time.monotonic()
         wanted = lambda: all(any(phrase in said.text for said in session.speech(first_line))
                              for phrase in step.speaks)
-        deadline = time.monotonic() + SPEECH_TIMEOUT
+        deadline = pressed + SPEECH_TIMEOUT
         while not wanted() and time.monotonic() < deadline:
             time.sleep(0.05)
+        outcome.waited = time.monotonic() - pressed
         session.wait_until_quiet(first_line, QUIET, QUIET_TIMEOUT)
+        if held:
+            session.release(held)
+            session.wait_until_quiet(first_line, QUIET, QUIET_TIMEOUT)
     return outcomes
 
 
@@ -172,6 +185,9 @@ def report(outcomes):
         print(f"{mark} {outcome.step.name:<{width}}  [{keys}]  {said}")
         for fault in outcome.faults:
             print(f"       {fault}")
+    slowest = max(outcomes, key=lambda outcome: outcome.waited)
+    print(f"the slowest step, {slowest.step.name!r}, waited {slowest.waited:.1f} s "
+          f"of the {SPEECH_TIMEOUT} s it may wait for its speech")
 
 
 def main():
@@ -181,7 +197,7 @@ def main():
     args = parser.parse_args()
     session = OrcaSession(args.program, args.keep)
     try:
-        session.start_speech()
+        session.start_speech(SPEECH_SERVER_TIMEOUT)
         session.start_orca(ORCA_START_TIMEOUT)
         outcomes = run(session)
         stopped = datetime.now()  # what Orca says as it stops belongs to no step

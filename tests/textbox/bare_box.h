@@ -26,7 +26,7 @@ class BareBox {
     box_->setGeometry(10, 10, 120, box_->sizeHint().height());
     window_.show();
   }
-  bool Active() { return QTest::qWaitForWindowActive(&window_); }
+  bool Active() { return QTest::qWaitForWindowActive(&window_, WindowSystemWaitMs); }
   TextBox* Box() const { return box_; }
   // The box with the keyboard focus, as a user who clicked into it has it.
   TextBox* FocusedBox() const {

@@ -53,13 +53,13 @@ void BoxDragRaceTest::shouldRemoveNothingStaleAfterADrag() {
   // Without a window manager no window becomes active; shown is enough for a drag.
   BareBox bare;
   TextBox* box = bare.Box();
-  QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+  QVERIFY(QTest::qWaitForWindowExposed(box->window(), WindowSystemWaitMs));
   box->setText(Words());
   box->setSelection(3, 3);
   MoveTarget target;
   target.setGeometry(400, 300, 200, 30);
   target.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&target));
+  QVERIFY(QTest::qWaitForWindowExposed(&target, WindowSystemWaitMs));
   bool inside = false;
   // Run inside the drag's loop: change the text, then carry the drag to the target and drop it
   // there.

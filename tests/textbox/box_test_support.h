@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "text_box.h"
+#include "window_system_wait.h"
 
 namespace pondrel::test {
 

@@ -18,6 +18,7 @@
 #include "script_generator.h"
 #include "shrinker.h"
 #include "text_box_accessible.h"
+#include "window_system_wait.h"
 
 Q_DECLARE_METATYPE(pondrel::test::NamedCase)
 Q_DECLARE_METATYPE(pondrel::test::Script)
@@ -54,7 +55,7 @@ void AddRows(const std::vector<NamedCase>& cases) {
 bool ShowAndActivate(QWidget* window) {
   window->show();
   window->activateWindow();
-  return QTest::qWaitForWindowActive(window);
+  return QTest::qWaitForWindowActive(window, WindowSystemWaitMs);
 }
 
 }  // namespace

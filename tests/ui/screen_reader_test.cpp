@@ -28,11 +28,13 @@ struct TextChange {
 };
 
 // One event as a reader receives it, in the order sent; a notification that
-// shows is kept with its name as it was then.
+// shows is kept with its name as it was then, and a change of state tells
+// whether it is a window's activation.
 struct Told {
   QAccessible::Event type;
   QObject* object;
   QString notification;
+  bool activation = false;
 };
 
 // The update handler is a plain function, so what it catches is kept here.
@@ -48,7 +50,9 @@ void RecordTold(QAccessibleEvent* event) {
     if (shown && shown->role() == QAccessible::Notification)
       notification = shown->text(QAccessible::Name);
   }
-  told.push_back({event->type(), event->object(), notification});
+  const bool activation = event->type() == QAccessible::StateChanged &&
+                          static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active;
+  told.push_back({event->type(), event->object(), notification, activation});
 }
 
 // The names of the notifications that showed, in order.
@@ -63,6 +67,13 @@ QStringList Notifications() {
 qsizetype FirstTold(QObject* object, QAccessible::Event type) {
   for (size_t i = 0; i < told.size(); ++i)
     if (told[i].object == object && told[i].type == type) return qsizetype(i);
+  return -1;
+}
+
+// Where the first activation of `window` stands among all told; -1 if none.
+qsizetype FirstActivation(QObject* window) {
+  for (size_t i = 0; i < told.size(); ++i)
+    if (told[i].object == window && told[i].activation) return qsizetype(i);
   return -1;
 }
 
@@ -138,10 +149,14 @@ class ScreenReaderTest : public ShellTest {
   void shouldTellTheFocusBeforeTheSelection_data();
   void shouldTellTheFocusBeforeTheSelection();
   void shouldKeepTheFocusOffTheBoxBetweenMenus();
+  void shouldTellALateReaderTheActiveWindowAndItsFocus_data();
+  void shouldTellALateReaderTheActiveWindowAndItsFocus();
 
  private:
   void CheckSurroundings() override {
-    QTRY_VERIFY2(QAccessible::isActive(), "no AT-SPI bridge; run under tools/with-atspi-bus");
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "no AT-SPI bridge; run under tools/with-atspi-bus",
+                              WindowSystemWaitMs);
     QAccessible::installUpdateHandler(&RecordTextChanges);
   }
 };
@@ -351,7 +366,7 @@ void ScreenReaderTest::shouldTellTheFocusBeforeTheSelection() {
   lastSelection = {-1, -1};
   Press(start, key);
   QVERIFY(box->hasFocus());
-  QTRY_COMPARE(lastSelection, std::pair(0, int(text.size())));
+  QTRY_COMPARE_WITH_TIMEOUT(lastSelection, std::pair(0, int(text.size())), WindowSystemWaitMs);
   const qsizetype focus = FirstTold(box, QAccessible::Focus);
   QVERIFY(focus >= 0);
   for (const QAccessible::Event type :
@@ -371,15 +386,46 @@ void ScreenReaderTest::shouldKeepTheFocusOffTheBoxBetweenMenus() {
   box->selectAll();
   told.clear();
   QTest::keyClick(box, Qt::Key_F10);
-  QTRY_VERIFY(QApplication::activePopupWidget());
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), WindowSystemWaitMs);
   for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Right})
     QTest::keyClick(QApplication::activePopupWidget(), key);
   QCOMPARE(FirstTold(box, QAccessible::Focus), -1);
   QVERIFY(!box->hasFocus());
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-  QTRY_VERIFY(box->hasFocus());
+  QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), WindowSystemWaitMs);
   QVERIFY(FirstTold(box, QAccessible::Focus) >= 0);
   QCOMPARE(box->selectedText(), "5");
+}
+
+void ScreenReaderTest::shouldTellALateReaderTheActiveWindowAndItsFocus_data() {
+  QTest::addColumn<bool>("open");         // a window is active as the bridge comes up
+  QTest::addColumn<bool>("closedFirst");  // and closes before the event loop is back
+  QTest::newRow("a window active") << true << false;
+  QTest::newRow("no window yet") << false << false;
+  QTest::newRow("a window closed at once") << true << true;
+}
+
+// A bridge that comes up after the window became active, as on a busy
+// machine, is told the window's activation and then its focus, once the
+// event loop is back; with no window active, or none any more, nothing.
+void ScreenReaderTest::shouldTellALateReaderTheActiveWindowAndItsFocus() {
+  QFETCH(bool, open);
+  QFETCH(bool, closedFirst);
+  FormWindow* window = open ? OpenForm(Form1) : nullptr;
+  if (open) QVERIFY(window);
+  QWidget* focused = QApplication::focusWidget();
+  if (open) QVERIFY(focused);
+  told.clear();
+  QAccessible::setActive(true);  // what the bridge tells its observers as it comes up
+  QVERIFY2(told.empty(), "told before the bridge can send");
+  if (closedFirst) window->close();
+  QCoreApplication::processEvents();  // the event loop back, with what was queued for it
+  const bool welcomed = open && !closedFirst;
+  const qsizetype activation = window ? FirstActivation(window) : -1;
+  const qsizetype focus = focused ? FirstTold(focused, QAccessible::Focus) : -1;
+  QCOMPARE(activation >= 0, welcomed);
+  QCOMPARE(focus >= 0, welcomed);
+  if (welcomed) QVERIFY2(activation < focus, "told the focus before the window");
 }
 
 }  // namespace pondrel

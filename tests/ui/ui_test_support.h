@@ -32,7 +32,7 @@ namespace pondrel::test {
 inline FormWindow* Open(Shell& shell, FormId id) {
   shell.ShowForm(id);
   FormWindow* window = shell.Window(id);
-  if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
+  if (!window || !QTest::qWaitForWindowActive(window, WindowSystemWaitMs)) return nullptr;
   return window;
 }
 

@@ -67,6 +67,16 @@ class Program:
                 self.process.kill()
                 self.process.wait()
 
+    def cpu_wait(self):
+        """Seconds that the program's main thread, the one that answers
+        pings, has waited runnable for a CPU (the kernel's schedstat); 0
+        once it has ended."""
+        try:
+            with open(f"/proc/{self.process.pid}/schedstat") as stat:
+                return int(stat.read().split()[1]) / 1e9
+        except (AttributeError, OSError, IndexError, ValueError):
+            return 0.0
+
     def backtrace(self):
         """Every thread's stack of the running program, for a hang's report;
         None when gdb is missing or the process is gone."""
@@ -162,7 +172,8 @@ class Program:
     def ping_all(self, hang_seconds):
         """Pings every window and waits for the answers. Returns the slowest
         answer in seconds, the number of answers, and the windows that neither answered nor went
-        away in hang_seconds."""
+        away in hang_seconds of the program's own time: a wait for a CPU on a busy machine is no
+        hang."""
         sent = {}
         started = time.monotonic()
         for window_id, window in list(self.windows.items()):
@@ -177,7 +188,8 @@ class Program:
         def answered(serial):
             return self.pongs[serial] is not None or sent[serial] not in self.windows
 
-        self.screen.pump(hang_seconds, until=lambda: all(answered(s) for s in sent))
+        self.screen.pump(hang_seconds, until=lambda: all(answered(s) for s in sent),
+                         waited=self.cpu_wait)
         slowest, answers, silent = 0.0, 0, []
         for serial, window_id in sent.items():
             when = self.pongs.pop(serial)

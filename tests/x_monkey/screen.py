@@ -38,9 +38,13 @@ class Screen:
             self.atoms[name] = self.x.intern_atom(name)
         return self.atoms[name]
 
-    def pump(self, seconds, until=None):
-        """Handles events for up to seconds, or until until() is true."""
-        deadline = time.monotonic() + seconds
+    def pump(self, seconds, until=None, waited=None):
+        """Handles events for up to seconds, or until until() is true. Given
+        waited, the seconds that a process has so far waited for a CPU, the
+        time it waits meanwhile does not count: a bound on how long it takes
+        holds on a busy machine."""
+        started = time.monotonic()
+        waited_before = waited() if waited else 0.0
         while True:
             while self.x.pending_events():
                 event = self.x.next_event()
@@ -48,7 +52,8 @@ class Screen:
                     listener(event)
             if until is not None and until():
                 return True
-            left = deadline - time.monotonic()
+            starved = max(0.0, waited() - waited_before) if waited else 0.0
+            left = seconds - (time.monotonic() - started - starved)
             if left <= 0:
                 return False
             select.select([self.x], [], [], min(left, 0.05))

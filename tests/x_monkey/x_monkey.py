@@ -9,7 +9,8 @@ through the window manager, and clipboard and primary-selection texts that
 this client owns and serves (digits, invalid UTF-8, NULs, right-to-left text,
 emoji, now and then 1 to 20 MB). After every action each window must answer a
 _NET_WM_PING, and now and then the bridge a walk of the controls, within the
-hang limit. When the program ends after an action that may end it, it starts
+hang limit, in which the program's waits for a CPU on a busy machine do not
+count. When the program ends after an action that may end it, it starts
 again. It fails on any sanitizer report, a crash, a hang, or a window (or the
 whole program) gone after an action that cannot close it.
 
@@ -192,7 +193,7 @@ class Monkey:
             gone = ", ".join(f"{w:#x}" for w, _ in self.program.vanished)
             raise Failure(f"window {gone} gone after an action that cannot close it")
         if not self.program.windows:
-            self.screen.pump(self.hang_seconds, until=self._has_window)
+            self.screen.pump(self.hang_seconds, until=self._has_window, waited=self.program.cpu_wait)
             if self.program.alive() and not self.program.windows:
                 raise Hang(f"the program runs with no window {self.hang_seconds} s after its last closed")
             if not self.program.alive():

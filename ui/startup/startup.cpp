@@ -5,6 +5,7 @@
 
 #include "startup/default_font.h"
 #include "startup/desktop_identity.h"
+#include "startup/late_reader.h"
 #include "text_box_accessible.h"
 #include "widgets/announcer.h"
 #include "widgets/click_label.h"
@@ -39,6 +40,7 @@ ProcessState& State() {
   InstallAnnouncerAccessibility();
   InstallClickLabelAccessibility();
   InstallTextBoxAccessibility();
+  InstallLateReaderWelcome();
   InstallFontSubstitutions();
   UseProportionalDefaultFont();
   SetDesktopIdentity();
