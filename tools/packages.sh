@@ -20,11 +20,13 @@ RUN_PACKAGES=(qt6-wayland)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" git libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
   xvfb xauth dbus at-spi2-core fonts-noto-core fonts-cantarell clang-format-14 orca speech-dispatcher
   openbox python3-xlib python3-dbus qt6-translations-l10n)
-# What tools/check-packaging needs beyond a build: the validators, lintian,
-# hardening-check (devscripts), weston to start the packaged program on, and
-# git to copy the tracked sources for the second build.
-PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file binutils gzip devscripts
-  weston git "${RUN_PACKAGES[@]}")
+# What tools/check-packaging needs on the machine that runs it: debootstrap for
+# the clean root the package is built in, autopkgtest, lintian, hardening-check
+# (devscripts) and the validators for what the package holds, and git to copy
+# the tracked sources. The build and test dependencies are installed in the
+# roots (debian/control, debian/tests/control), not here.
+PACKAGING_PACKAGES=(debootstrap autopkgtest lintian devscripts desktop-file-utils appstream dpkg-dev
+  file binutils git)
 # tools/input-method-check types through ibus, its candidate panel and the
 # Cangjie table, with X-level keys and keyboard layouts.
 INPUT_METHOD_PACKAGES=(ibus ibus-table-cangjie5 xdotool x11-xkb-utils xvfb xauth dbus)
