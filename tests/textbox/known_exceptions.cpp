@@ -349,15 +349,16 @@ bool SignalsEndAlike(const EditorState& box, const EditorState& line) {
 
 const std::vector<AwaitedFix>& Awaited() {
   using K = Step::Kind;
-  const Script typing = {Step::Typed(QStringLiteral("1"))};
   // clang-format off
   static const std::vector<AwaitedFix> awaited = {
-    {"imCursorRectangle", "box differs: its cursor rectangle spans the text area; a line edit's spans "
-     "its line as the caret is drawn, a pixel taller, and a fallback font's line where the text "
-     "needs one (Hebrew, CJK); and after a clear or a deselect while a composition is shown, or a "
-     "right-to-left composition, it stands in another column", nullptr, typing},
-    {"imAnchorRectangle", "box differs: its anchor rectangle spans the text area, as its cursor "
-     "rectangle does, and stands where that one does", nullptr, typing},
+    {"imCursorRectangle", "box differs: while a composition is shown, or after a step that ends one "
+     "(a clear, a paste, a program's setText, the focus going away), its cursor rectangle stands in "
+     "another column, or on the line as the composition left it, where a line edit's counts its own "
+     "composition's cursor", nullptr,
+     {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
+    {"imAnchorRectangle", "box differs: its anchor rectangle, without a selection the cursor's, "
+     "differs as that one does while a composition is shown or after it ends", nullptr,
+     {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
     {"inputMethodUpdates", "box differs: it asks the input method to read it again less often than a "
      "line edit after an undo or a redo, a click, a double or triple click, a drag, a drag out of "
      "it, a middle click, a clear and a deselect", nullptr,
