@@ -25,3 +25,6 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}" git libgtest-dev libbenchmark-dev locales 
 # git to copy the tracked sources for the second build.
 PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file binutils gzip devscripts
   weston git "${RUN_PACKAGES[@]}")
+# tools/input-method-check types through ibus, its candidate panel and the
+# Cangjie table, with X-level keys and keyboard layouts.
+INPUT_METHOD_PACKAGES=(ibus ibus-table-cangjie5 xdotool x11-xkb-utils xvfb xauth dbus)
