@@ -351,13 +351,15 @@ const std::vector<AwaitedFix>& Awaited() {
   using K = Step::Kind;
   // clang-format off
   static const std::vector<AwaitedFix> awaited = {
-    {"imCursorRectangle", "box differs: while a composition is shown, or after a step that ends one "
-     "(a clear, a paste, a program's setText, the focus going away), its cursor rectangle stands in "
-     "another column, or on the line as the composition left it, where a line edit's counts its own "
-     "composition's cursor", nullptr,
+    {"imCursorRectangle", "box differs where a composition is shown or a step ends one: a "
+     "right-to-left composition in an empty box stands in another column (a line edit lays its line "
+     "out in the composition's direction, the box in its text's); after a clear a line edit still "
+     "counts its composition's cursor from the start; after a paste, a program's setText or the focus "
+     "going away, the box's rectangle may keep the composition's column or its taller line where a "
+     "line edit's has let them go", nullptr,
      {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
     {"imAnchorRectangle", "box differs: its anchor rectangle, without a selection the cursor's, "
-     "differs as that one does while a composition is shown or after it ends", nullptr,
+     "differs as that one does where a composition is shown or a step ends one", nullptr,
      {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
     {"inputMethodUpdates", "box differs: it asks the input method to read it again less often than a "
      "line edit after an undo or a redo, a click, a double or triple click, a drag, a drag out of "
