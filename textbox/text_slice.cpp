@@ -61,6 +61,7 @@ qreal TextSlice::Ascent() const { return layout_.lineCount() ? layout_.lineAt(0)
 qreal TextSlice::Height() const {
   return layout_.lineCount() ? layout_.lineAt(0).ascent() + layout_.lineAt(0).descent() : 0;
 }
+qreal TextSlice::LineHeight() const { return layout_.lineCount() ? layout_.lineAt(0).height() : 0; }
 
 qreal TextSlice::X(qsizetype index, int preeditCursor) const {
   return layout_.lineAt(0).cursorToX(int(std::clamp(index, start_, end_) - start_) + preeditCursor);

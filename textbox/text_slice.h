@@ -42,7 +42,8 @@ class TextSlice {
   bool Holds(qsizetype index) const { return index >= start_ && index <= end_; }
   qreal Width() const;
   qreal Ascent() const;
-  qreal Height() const;  // ascent and descent of the tallest face used
+  qreal Height() const;      // ascent and descent of the tallest face used
+  qreal LineHeight() const;  // the same as the line tells it, rounded up to a pixel
 
   // The x of a cursor before `index`, in [Start, End]; `preeditCursor` moves
   // it into the composition.

@@ -167,11 +167,13 @@ QRect TextView::AnchorRect() const {
   return line_.HasSelection() ? PositionRect(line_.Anchor()) : CursorRect();
 }
 
+// The line as it is drawn, a pixel taller, and wide enough for the slant of
+// an italic face, as a line edit tells it: a face that stands in for another
+// script makes it taller.
 QRect TextView::PositionRect(qsizetype index) const {
   const QPointF origin = Origin();
   const int x = qRound(origin.x() + slice_.X(index, preedit_.Cursor()));
-  // Wide enough for the slant of an italic face, as a line edit's is.
-  return {x - 5, TextArea().y(), CursorWidth() + 9, TextArea().height()};
+  return {x - 5, int(origin.y()), CursorWidth() + 9, int(slice_.LineHeight()) + 1};
 }
 
 // The caret stands on the line as it is drawn, which starts above the text

@@ -202,6 +202,8 @@ class BoxLineEditTest : public QObject {
   void shouldTellTheInputMethodAsALineEdit_data();
   void shouldTellTheInputMethodAsALineEdit();
   void shouldAnswerTheAnchorRectangleAsALineEdit();
+  void shouldAnswerTheRectanglesOfTheLineAsALineEdit_data();
+  void shouldAnswerTheRectanglesOfTheLineAsALineEdit();
   void shouldLetGoOfTheSelectionWhenTheWindowComesBack();
   void shouldSelectAllWhenTheKeyboardBringsTheFocusBack();
   void shouldSelectToAnEndWhenADragLeavesTheBox_data();
@@ -390,6 +392,47 @@ void BoxLineEditTest::shouldAnswerTheAnchorRectangleAsALineEdit() {
   QCOMPARE(anchorX(pair_->Box()), anchorX(pair_->Line()));
   QCOMPARE(cursorX(pair_->Box()), cursorX(pair_->Line()));
   QVERIFY(anchorX(pair_->Box()) > cursorX(pair_->Box()));
+}
+
+void BoxLineEditTest::shouldAnswerTheRectanglesOfTheLineAsALineEdit_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("start");   // of the program's selection, or the cursor without one
+  QTest::addColumn<int>("length");  // of the selection, backwards when negative
+  QTest::newRow("digits, the cursor at the end") << "12 345" << 6 << 0;
+  QTest::newRow("empty") << "" << 0 << 0;
+  QTest::newRow("digits, a selection forwards") << "12 345" << 1 << 3;
+  QTest::newRow("digits, a selection backwards") << "12 345" << 5 << -4;
+  QTest::newRow("Hebrew, the cursor inside") << QString::fromUtf8("\u05d0\u05d1 12") << 1 << 0;
+  QTest::newRow("Hebrew, a selection") << QString::fromUtf8("\u05d0\u05d1 12") << 0 << 4;
+  QTest::newRow("CJK and digits") << QString::fromUtf8("\u65e5\u672c123") << 5 << 0;
+  QTest::newRow("CJK and digits, a selection") << QString::fromUtf8("\u65e5\u672c123") << 4 << -3;
+  QTest::newRow("Thai, the cursor at the start") << QString::fromUtf8("\u0e01\u0e34 123") << 0 << 0;
+}
+
+// Both rectangles stand on the line as it is drawn, a pixel taller, so
+// that a face standing in for another script makes them taller as well.
+void BoxLineEditTest::shouldAnswerTheRectanglesOfTheLineAsALineEdit() {
+  QFETCH(QString, text);
+  QFETCH(int, start);
+  QFETCH(int, length);
+  const auto answer = [&](QWidget* widget, auto* editor) {
+    widget->setFocus();
+    editor->setText(text);
+    if (length != 0)
+      editor->setSelection(start, length);
+    else
+      editor->setCursorPosition(start);
+    // A line edit places its line vertically when it paints.
+    widget->repaint();
+    return std::pair(widget->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+                     widget->inputMethodQuery(Qt::ImAnchorRectangle).toRect());
+  };
+  const auto line = answer(pair_->Line(), pair_->Line());
+  const auto box = answer(pair_->Box(), pair_->Box());
+  QCOMPARE(box.first, line.first);
+  QCOMPARE(box.second, line.second);
+  QVERIFY(pair_->Box()->rect().contains(box.first.center()));
+  QCOMPARE(box.first == box.second, length == 0);
 }
 
 // A program's selection in a control without the focus goes once its

@@ -349,15 +349,18 @@ bool SignalsEndAlike(const EditorState& box, const EditorState& line) {
 
 const std::vector<AwaitedFix>& Awaited() {
   using K = Step::Kind;
-  const Script typing = {Step::Typed(QStringLiteral("1"))};
   // clang-format off
   static const std::vector<AwaitedFix> awaited = {
-    {"imCursorRectangle", "box differs: its cursor rectangle spans the text area; a line edit's spans "
-     "its line as the caret is drawn, a pixel taller, and a fallback font's line where the text "
-     "needs one (Hebrew, CJK); and after a clear or a deselect while a composition is shown, or a "
-     "right-to-left composition, it stands in another column", nullptr, typing},
-    {"imAnchorRectangle", "box differs: its anchor rectangle spans the text area, as its cursor "
-     "rectangle does, and stands where that one does", nullptr, typing},
+    {"imCursorRectangle", "box differs where a composition is shown or a step ends one: a "
+     "right-to-left composition in an empty box stands in another column (a line edit lays its line "
+     "out in the composition's direction, the box in its text's); after a clear a line edit still "
+     "counts its composition's cursor from the start; after a paste, a program's setText or the focus "
+     "going away, the box's rectangle may keep the composition's column or its taller line where a "
+     "line edit's has let them go", nullptr,
+     {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
+    {"imAnchorRectangle", "box differs: its anchor rectangle, without a selection the cursor's, "
+     "differs as that one does where a composition is shown or a step ends one", nullptr,
+     {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
     {"inputMethodUpdates", "box differs: it asks the input method to read it again less often than a "
      "line edit after an undo or a redo, a click, a double or triple click, a drag, a drag out of "
      "it, a middle click, a clear and a deselect", nullptr,
