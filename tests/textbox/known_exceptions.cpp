@@ -365,12 +365,13 @@ const std::vector<AwaitedFix>& Awaited() {
     {"signals", "box differs: for an input method's commit it emits the cursor's signal after "
      "textEdited and textChanged, where a line edit emits it first", &SignalsEndAlike,
      {Step::With(K::Commit, QStringLiteral("5"))}},
-    {"accessibleEvents", "box differs: it tells an insert before the caret where a line edit tells the "
-     "caret first (setText, a drop), a replaced text as one update where a line edit tells a removal "
-     "and an insert, the caret before the selection where a line edit tells the selection first, and "
-     "a caret event with a program's setSelection; a line edit's own faults are not copied: it tells "
-     "no removal for a word erased by Ctrl+Backspace or Ctrl+Delete, and a character of two units "
-     "removed as two halves", nullptr, {Step::With(K::SetText, QStringLiteral("12 345"))}},
+    {"accessibleEvents", "box differs: a line edit tells a selection of nothing when a press "
+     "or a drag deselects, the caret and the selection of a control without the focus, the "
+     "selection a word erase makes before its removal, and an input method's commit over a "
+     "selection as a removal and an insert before the selection; a line edit's own faults are not "
+     "copied: it tells no removal for a word erased by Ctrl+Backspace or Ctrl+Delete, and a "
+     "character of two units removed as two halves", nullptr,
+     {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
   };
   // clang-format on
   return awaited;
