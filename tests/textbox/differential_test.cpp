@@ -38,6 +38,8 @@ class DifferentialTest : public QObject {
   void shouldStillDifferWhereAFixIsAwaited();
   void shouldExcuseOnlyWhatAnExceptionExplains_data();
   void shouldExcuseOnlyWhatAnExceptionExplains();
+  void shouldExcuseOnlyAnUndoALineEditLeavesUntold_data();
+  void shouldExcuseOnlyAnUndoALineEditLeavesUntold();
 
  private:
   std::unique_ptr<Comparator> plain_;
@@ -102,11 +104,17 @@ void DifferentialTest::shouldBehaveAsALineEdit() {
   // What a named exception that goes on excused is expected of the case too.
   for (const KnownException* passed : outcome.passed)
     QVERIFY2(named.passes.contains(QLatin1String(passed->name)), passed->name);
-  for (const QString& name : named.passes)
+  for (const QString& name : named.passes) {
+    const auto exceptions = KnownExceptions();
+    const auto exception = std::ranges::find_if(
+        exceptions, [&](const KnownException& e) { return name == QLatin1String(e.name); });
+    QVERIFY2(exception != exceptions.end(), qPrintable(name));
+    if (exception->toldOnly && !QAccessible::isActive()) continue;
     QVERIFY2(std::ranges::count_if(
                  outcome.passed,
                  [&](const KnownException* e) { return name == QLatin1String(e->name); }),
              qPrintable(name));
+  }
 }
 
 // Differences grouped by the step and the fields: each group's count and
@@ -249,6 +257,67 @@ void DifferentialTest::shouldExcuseOnlyWhatAnExceptionExplains() {
   difference.lineLengthBefore = lengthBefore;
   const KnownException* exception = ExceptionFor(script, difference);
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
+}
+
+void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QString>("textBefore");
+  QTest::addColumn<QString>("textAfter");
+  QTest::addColumn<QStringList>("boxTold");
+  QTest::addColumn<QStringList>("lineTold");
+  QTest::addColumn<QStringList>("more");  // fields that differ besides the events
+  QTest::addColumn<bool>("excused");
+  const Script undo = {Step::Press(Qt::CTRL | Qt::Key_Z)};
+  const Script redo = {Step::Press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+  const Script typing = {Step::Typed(QStringLiteral("2"))};
+  const QString one = QStringLiteral("1");
+  const QString two = QStringLiteral("12");
+  const QStringList removed = {QStringLiteral("removed \"2\" at 1, caret 1"),
+                               QStringLiteral("caret 1")};
+  const QStringList inserted = {QStringLiteral("inserted \"2\" at 1, caret 2"),
+                                QStringLiteral("caret 2")};
+  const QStringList caret1 = {QStringLiteral("caret 1")};
+  const QStringList caret2 = {QStringLiteral("caret 2")};
+  const QStringList cursor = {QStringLiteral("cursor: box 1, line edit 2")};
+  QTest::newRow("an undo told by the box alone")
+      << undo << two << one << removed << caret1 << QStringList() << true;
+  QTest::newRow("a redo told by the box alone")
+      << redo << one << two << inserted << caret2 << QStringList() << true;
+  QTest::newRow("typing told by the box alone")
+      << typing << one << two << inserted << caret2 << QStringList() << false;
+  QTest::newRow("an undo the line edit tells otherwise")
+      << undo << two << one << removed << QStringList{removed.first()} << QStringList() << false;
+  QTest::newRow("an undo neither tells")
+      << undo << two << one << caret1 << QStringList() << QStringList() << false;
+  QTest::newRow("an undo that changes no text")
+      << undo << one << one << removed << caret1 << QStringList() << false;
+  QTest::newRow("an undo that puts the cursor elsewhere")
+      << undo << two << one << removed << caret1 << cursor << false;
+}
+
+// A line edit's undo that changes its text and tells nothing of it excuses
+// the events, and nothing else.
+void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold() {
+  QFETCH(Script, script);
+  QFETCH(QString, textBefore);
+  QFETCH(QString, textAfter);
+  QFETCH(QStringList, boxTold);
+  QFETCH(QStringList, lineTold);
+  QFETCH(QStringList, more);
+  QFETCH(bool, excused);
+  Difference difference;
+  difference.fields =
+      QStringList{QStringLiteral("accessibleEvents: box [...], line edit [...]")} + more;
+  difference.lineBefore.text = textBefore;
+  difference.line.text = difference.box.text = textAfter;
+  difference.line.selectionLength = difference.box.selectionLength = 0;
+  difference.lineLengthBefore = textBefore.size();
+  difference.box.accessibleEvents = boxTold;
+  difference.line.accessibleEvents = lineTold;
+  const KnownException* exception = ExceptionFor(script, difference);
+  const QString name = QStringLiteral("a line edit's undo told as no change of the text");
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
+           excused ? name : QString());
 }
 
 }  // namespace pondrel::test

@@ -165,14 +165,16 @@ bool TellsANothing(const Script&, const Difference& difference) {
 
 // The box answers an input method with the text around its cursor, a
 // line edit with all of it; the positions count from where the part starts.
-bool AnswersAPart(const Script&, const Difference& difference) {
-  const bool part = IsAPart(difference);
+bool ExplainedByAPart(const QString& field, const Difference& difference) {
   static const QStringList names = {
       QStringLiteral("imSurroundingText"), QStringLiteral("imCursorPosition"),
       QStringLiteral("imAnchorPosition"), QStringLiteral("imCurrentSelection")};
-  return part && std::ranges::all_of(difference.fields, [&](const QString& field) {
-           return names.contains(Name(field));
-         });
+  return names.contains(Name(field)) && IsAPart(difference);
+}
+
+bool AnswersAPart(const Script&, const Difference& difference) {
+  return std::ranges::all_of(
+      difference.fields, [&](const QString& field) { return ExplainedByAPart(field, difference); });
 }
 
 // A line edit's redo of a removed selection that it records as one character
@@ -184,6 +186,7 @@ bool SelectsBeforeTheStart(const Script&, const Difference& difference) {
 QString Name(const QString& field);
 bool TellsOfThePosition(const QString& field, const Difference& difference);
 bool TextSignalsEndAlike(const EditorState& box, const EditorState& line);
+bool ChangesUntold(const EditorState& line, const EditorState& before);
 
 bool IsRedo(const Step& step) {
   return step.kind == Step::Kind::Key &&
@@ -223,7 +226,9 @@ bool RedoesTheCursorOneOff(const Script& script, const Difference& difference) {
   const bool onlyTheCursor = std::ranges::all_of(difference.fields, [&](const QString& field) {
     return cursor.contains(Name(field)) ||
            (Name(field) == u"signals" && TextSignalsEndAlike(difference.box, difference.line)) ||
-           (Name(field) == u"accessibleEvents" && TellsOfThePosition(field, difference));
+           (Name(field) == u"accessibleEvents" &&
+            (TellsOfThePosition(field, difference) ||
+             ChangesUntold(difference.line, difference.lineBefore)));
   });
   return onlyTheCursor && std::abs(difference.line.cursor - difference.box.cursor) == 1;
 }
@@ -258,6 +263,41 @@ bool AimsIntoALongText(const Script& script, const Difference& difference) {
   return AtAPoint(script.at(difference.step)) &&
          difference.lineLengthBefore > TextView::WholeLayoutLimit &&
          ExplainedByAnotherPosition(script, difference);
+}
+
+const QStringList TextEvents = {QStringLiteral("inserted"), QStringLiteral("removed"),
+                                QStringLiteral("replaced")};
+
+// What is told of the text alone.
+QStringList TextOnly(const QStringList& told) {
+  QStringList text = told;
+  text.removeIf([](const QString& one) {
+    return std::ranges::none_of(TextEvents,
+                                [&](const QString& start) { return one.startsWith(start); });
+  });
+  return text;
+}
+
+// A line edit whose text changed and that told assistive tools nothing of it.
+bool ChangesUntold(const EditorState& line, const EditorState& before) {
+  return line.text != before.text && TextOnly(line.accessibleEvents).isEmpty();
+}
+
+bool IsUndo(const Step& step) {
+  return step.kind == Step::Kind::Key && step.key == (Qt::CTRL | Qt::Key_Z);
+}
+
+// A line edit's undo and redo change its text and tell assistive tools
+// nothing of it; the box tells the change and where the caret and the
+// selection end up, so that a reader's copy of the text follows. In a long
+// text the part the box answers an input method with may differ as well.
+bool UndoesUntold(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  return (IsUndo(step) || IsRedo(step)) && ChangesUntold(difference.line, difference.lineBefore) &&
+         !TextOnly(difference.box.accessibleEvents).isEmpty() &&
+         std::ranges::all_of(difference.fields, [&](const QString& field) {
+           return Name(field) == u"accessibleEvents" || ExplainedByAPart(field, difference);
+         });
 }
 
 // clang-format off
@@ -310,6 +350,10 @@ constexpr KnownException Exceptions[] = {
    "side the view keeps when the text changes may differ from a line edit's whole line, and with them "
    "the character under a point: what tells of the cursor and the selection differs, and what a drop, "
    "a paste or a drag does there, never the clipboard", &AimsIntoALongText},
+  {"a line edit's undo told as no change of the text",
+   "a line edit's undo and redo change its text and tell assistive tools nothing of it, nor of the "
+   "selection they bring back, so that a reader's copy of the text is left behind; the box tells "
+   "what was taken out and put in, then the caret or the selection", &UndoesUntold, true, true},
 };
 // clang-format on
 
@@ -347,6 +391,12 @@ bool SignalsEndAlike(const EditorState& box, const EditorState& line) {
   return TextSignalsEndAlike(box, line) && Moved(box.signalsEmitted) == Moved(line.signalsEmitted);
 }
 
+// A difference in the events where a line edit told of its change of the
+// text, if it made one: an untold change is no fault of the box.
+bool ToldOfTheChange(const EditorState& box, const EditorState& line) {
+  return !TextOnly(line.accessibleEvents).isEmpty() || TextOnly(box.accessibleEvents).isEmpty();
+}
+
 const std::vector<AwaitedFix>& Awaited() {
   using K = Step::Kind;
   const Script typing = {Step::Typed(QStringLiteral("1"))};
@@ -370,7 +420,7 @@ const std::vector<AwaitedFix>& Awaited() {
      "selection a word erase makes before its removal, and an input method's commit over a "
      "selection as a removal and an insert before the selection; a line edit's own faults are not "
      "copied: it tells no removal for a word erased by Ctrl+Backspace or Ctrl+Delete, and a "
-     "character of two units removed as two halves", nullptr,
+     "character of two units removed as two halves", &ToldOfTheChange,
      {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
   };
   // clang-format on
