@@ -40,6 +40,8 @@ class DifferentialTest : public QObject {
   void shouldExcuseOnlyWhatAnExceptionExplains();
   void shouldExcuseOnlyAnUndoALineEditLeavesUntold_data();
   void shouldExcuseOnlyAnUndoALineEditLeavesUntold();
+  void shouldExcuseOnlyACharacterToldInHalves_data();
+  void shouldExcuseOnlyACharacterToldInHalves();
 
  private:
   std::unique_ptr<Comparator> plain_;
@@ -318,6 +320,57 @@ void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold() {
   const QString name = QStringLiteral("a line edit's undo told as no change of the text");
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
            excused ? name : QString());
+}
+
+void DifferentialTest::shouldExcuseOnlyACharacterToldInHalves_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QStringList>("boxTold");
+  QTest::addColumn<QStringList>("lineTold");
+  QTest::addColumn<bool>("excused");
+  const Script backspace = {Step::Press(Qt::Key_Backspace)};
+  const Script del = {Step::Press(Qt::Key_Delete)};
+  const Script typing = {Step::Typed(QStringLiteral("2"))};
+  const QString emoji = QStringLiteral("removed \"\\u{1F44D}\" at 1, caret 1");
+  const QString half = QStringLiteral("removed \"\\u{FFFD}\" at %1, caret %1");
+  const QString caret = QStringLiteral("caret 1");
+  const QStringList whole = {emoji, caret};
+  const QStringList halvesBack = {half.arg(2), half.arg(1), caret};
+  const QStringList halvesForward = {half.arg(1), half.arg(1), caret};
+  QTest::newRow("Backspace") << backspace << whole << halvesBack << true;
+  QTest::newRow("Delete") << del << whole << halvesForward << true;
+  QTest::newRow("typing") << typing << whole << halvesBack << false;
+  QTest::newRow("halves elsewhere")
+      << backspace << whole << QStringList{half.arg(3), half.arg(1), caret} << false;
+  QTest::newRow("one half") << backspace << whole << QStringList{half.arg(1), caret} << false;
+  QTest::newRow("another caret") << backspace << whole
+                                 << QStringList{half.arg(2), half.arg(1), QStringLiteral("caret 0")}
+                                 << false;
+  QTest::newRow("a character of one unit in two")
+      << backspace << QStringList{QStringLiteral("removed \"\\u{5D0}\" at 1, caret 1"), caret}
+      << halvesBack << false;
+}
+
+// A Backspace or a Delete that a line edit tells as two halves of the
+// character the box tells whole excuses the events, and nothing else.
+void DifferentialTest::shouldExcuseOnlyACharacterToldInHalves() {
+  QFETCH(Script, script);
+  QFETCH(QStringList, boxTold);
+  QFETCH(QStringList, lineTold);
+  QFETCH(bool, excused);
+  Difference difference;
+  difference.fields = {QStringLiteral("accessibleEvents: box [...], line edit [...]")};
+  difference.lineBefore.text = QStringLiteral("1\U0001F44D");
+  difference.line.text = difference.box.text = QStringLiteral("1");
+  difference.line.selectionLength = difference.box.selectionLength = 0;
+  difference.lineLengthBefore = difference.lineBefore.text.size();
+  difference.box.accessibleEvents = boxTold;
+  difference.line.accessibleEvents = lineTold;
+  const KnownException* exception = ExceptionFor(script, difference);
+  const QString name = QStringLiteral("a line edit's character of two units told as two halves");
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
+           excused ? name : QString());
+  // The awaited entry leaves it to the exception, not to be hidden there.
+  if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
 }
 
 }  // namespace pondrel::test

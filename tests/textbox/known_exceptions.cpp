@@ -1,7 +1,9 @@
 #include "known_exceptions.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -300,6 +302,54 @@ bool UndoesUntold(const Script& script, const Difference& difference) {
          });
 }
 
+// "removed "<text>" at <position>, caret <caret>": the text as it is told and the position.
+std::optional<std::pair<QString, int>> Removal(const QString& told) {
+  static const QRegularExpression removal(
+      QStringLiteral("^removed \"(.*)\" at (\\d+), caret \\d+$"));
+  const QRegularExpressionMatch match = removal.match(told);
+  if (!match.hasMatch()) return std::nullopt;
+  return std::pair(match.captured(1), match.captured(2).toInt());
+}
+
+// The box told one character of two units removed at `p`, a line edit each
+// half alone, at p + 1 and p after a Backspace or twice at p after a Delete,
+// and the rest alike: a half is told as what stands for a lone one.
+bool ToldInHalves(const EditorState& box, const EditorState& line) {
+  const QStringList boxText = TextOnly(box.accessibleEvents);
+  const QStringList lineText = TextOnly(line.accessibleEvents);
+  if (boxText.size() != 1 || lineText.size() != 2) return false;
+  const auto whole = Removal(boxText.first());
+  static const QRegularExpression astral(QStringLiteral("^\\\\u\\{[0-9A-F]{5,6}\\}$"));
+  if (!whole || !astral.match(whole->first).hasMatch()) return false;
+  const QString half = QStringLiteral("\\u{FFFD}");
+  for (const QString& told : lineText) {
+    const auto one = Removal(told);
+    if (!one || one->first != half || one->second < whole->second ||
+        one->second > whole->second + 1)
+      return false;
+  }
+  const auto rest = [](const QStringList& told) {
+    QStringList positions = told;
+    positions.removeIf([](const QString& one) { return one.startsWith(u"removed"); });
+    return positions;
+  };
+  return rest(box.accessibleEvents) == rest(line.accessibleEvents);
+}
+
+bool IsRemovalKey(const Step& step) {
+  if (step.kind != Step::Kind::Key) return false;
+  const Qt::Key key = step.key.key();
+  return key == Qt::Key_Backspace || key == Qt::Key_Delete;
+}
+
+bool RemovesInHalves(const Script& script, const Difference& difference) {
+  return IsRemovalKey(script.at(difference.step)) &&
+         ToldInHalves(difference.box, difference.line) &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return Name(field) == u"accessibleEvents";
+         });
+}
+
 // clang-format off
 constexpr KnownException Exceptions[] = {
   {"the view of a text longer than 1,024 characters",
@@ -354,6 +404,10 @@ constexpr KnownException Exceptions[] = {
    "a line edit's undo and redo change its text and tell assistive tools nothing of it, nor of the "
    "selection they bring back, so that a reader's copy of the text is left behind; the box tells "
    "what was taken out and put in, then the caret or the selection", &UndoesUntold, true, true},
+  {"a line edit's character of two units told as two halves",
+   "a line edit's Backspace or Delete of a character of two units (an emoji, a flag's letter) tells "
+   "assistive tools of two removals of one unit each, which no reader can say; the box tells the "
+   "character removed whole", &RemovesInHalves, true, true},
 };
 // clang-format on
 
@@ -392,8 +446,10 @@ bool SignalsEndAlike(const EditorState& box, const EditorState& line) {
 }
 
 // A difference in the events where a line edit told of its change of the
-// text, if it made one: an untold change is no fault of the box.
+// text, if it made one, and told it whole: an untold change and one told
+// in halves are no fault of the box.
 bool ToldOfTheChange(const EditorState& box, const EditorState& line) {
+  if (ToldInHalves(box, line)) return false;
   return !TextOnly(line.accessibleEvents).isEmpty() || TextOnly(box.accessibleEvents).isEmpty();
 }
 
@@ -415,12 +471,11 @@ const std::vector<AwaitedFix>& Awaited() {
     {"signals", "box differs: for an input method's commit it emits the cursor's signal after "
      "textEdited and textChanged, where a line edit emits it first", &SignalsEndAlike,
      {Step::With(K::Commit, QStringLiteral("5"))}},
-    {"accessibleEvents", "box differs: a line edit tells a selection of nothing when a press "
-     "or a drag deselects, the caret and the selection of a control without the focus, the "
-     "selection a word erase makes before its removal, and an input method's commit over a "
-     "selection as a removal and an insert before the selection; a line edit's own faults are not "
-     "copied: it tells no removal for a word erased by Ctrl+Backspace or Ctrl+Delete, and a "
-     "character of two units removed as two halves", &ToldOfTheChange,
+    {"accessibleEvents", "box differs: a line edit tells a selection of nothing when a press or a "
+     "drag deselects, the caret and the selection of a control without the focus, the selection "
+     "the keyboard's focus makes before the focus, the selection a word erase makes before its "
+     "removal, an empty insert when nothing is pasted over a selection, and an input method's "
+     "commit over a selection as a removal and an insert before the selection", &ToldOfTheChange,
      {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
   };
   // clang-format on

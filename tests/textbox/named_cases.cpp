@@ -46,6 +46,7 @@ QString Repeated(const QString& piece, qsizetype size) {
 
 const QString PartOfALongText = QStringLiteral("an input method's part of a long text");
 const QString UndoUntold = QStringLiteral("a line edit's undo told as no change of the text");
+const QString Halves = QStringLiteral("a line edit's character of two units told as two halves");
 
 QString Megabyte() { return Repeated(QStringLiteral("1234567 "), 1 << 20); }
 
@@ -196,6 +197,10 @@ std::vector<NamedCase> NamedCases() {
     NamedCase{"a middle click past the end of a joined emoji", {Type(QStringLiteral(" مرحبا中文👨‍👩‍👧 ")),
                                                              Step::At(K::MiddleClick, 18)}, false, true}
         .Excused(QStringLiteral("a line edit's position past the end of its text")),
+    NamedCase{"Backspace over an emoji told whole", {Type(QStringLiteral("1\U0001F44D")), Key(Qt::Key_Backspace)}}
+        .Passes(Halves),
+    NamedCase{"Delete of a flag's letter told whole", {Type(QStringLiteral("\U0001F1EB1")), Home,
+                                                       Key(Qt::Key_Delete)}}.Passes(Halves),
   };
   // clang-format on
 }
