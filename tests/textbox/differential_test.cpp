@@ -42,6 +42,8 @@ class DifferentialTest : public QObject {
   void shouldExcuseOnlyAnUndoALineEditLeavesUntold();
   void shouldExcuseOnlyACharacterToldInHalves_data();
   void shouldExcuseOnlyACharacterToldInHalves();
+  void shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus_data();
+  void shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus();
 
  private:
   std::unique_ptr<Comparator> plain_;
@@ -370,6 +372,46 @@ void DifferentialTest::shouldExcuseOnlyACharacterToldInHalves() {
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
            excused ? name : QString());
   // The awaited entry leaves it to the exception, not to be hidden there.
+  if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
+}
+
+void DifferentialTest::shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus_data() {
+  QTest::addColumn<bool>("focused");
+  QTest::addColumn<QStringList>("boxTold");
+  QTest::addColumn<QStringList>("lineTold");
+  QTest::addColumn<bool>("excused");
+  const QString inserted = QStringLiteral("inserted \"5\" at 0, caret 1");
+  const QString caret = QStringLiteral("caret 1");
+  const QString selection = QStringLiteral("selection [-1, -1), caret 1");
+  QTest::newRow("a paste") << false << QStringList{inserted} << QStringList{inserted, caret}
+                           << true;
+  QTest::newRow("a deselect") << false << QStringList() << QStringList{selection} << true;
+  QTest::newRow("a paste with the focus")
+      << true << QStringList{inserted} << QStringList{inserted, caret} << false;
+  QTest::newRow("another caret") << false << QStringList{inserted, QStringLiteral("caret 0")}
+                                 << QStringList{inserted, caret} << false;
+  QTest::newRow("another text") << false << QStringList{} << QStringList{inserted, caret} << false;
+}
+
+// A box without the focus that tells what a line edit tells but for the
+// caret and the selection excuses the events, and nothing else.
+void DifferentialTest::shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus() {
+  QFETCH(bool, focused);
+  QFETCH(QStringList, boxTold);
+  QFETCH(QStringList, lineTold);
+  QFETCH(bool, excused);
+  const Script paste = {Step::With(Step::Kind::Paste, QStringLiteral("5"))};
+  Difference difference;
+  difference.fields = {QStringLiteral("accessibleEvents: box [...], line edit [...]")};
+  difference.line.text = difference.box.text = QStringLiteral("5");
+  difference.line.selectionLength = difference.box.selectionLength = 0;
+  difference.box.focused = difference.line.focused = focused;
+  difference.box.accessibleEvents = boxTold;
+  difference.line.accessibleEvents = lineTold;
+  const KnownException* exception = ExceptionFor(paste, difference);
+  const QString name = QStringLiteral("the box's caret and selection without the focus");
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
+           excused ? name : QString());
   if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
 }
 

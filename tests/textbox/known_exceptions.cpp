@@ -350,6 +350,24 @@ bool RemovesInHalves(const Script& script, const Difference& difference) {
          });
 }
 
+// The box without the focus after the step told what a line edit told but
+// for where its caret and its selection are.
+bool ToldWithoutThePosition(const EditorState& box, const EditorState& line) {
+  return !box.focused && !line.focused &&
+         box.accessibleEvents == Without(box.accessibleEvents, PositionEvents) &&
+         box.accessibleEvents == Without(line.accessibleEvents, PositionEvents);
+}
+
+// A box without the focus tells assistive tools no caret and no selection:
+// the program's writes into it are told by the window, and a reader would
+// read them beside what it announces (tests/orca, tests/ui/screen_reader_test).
+bool UnfocusedUntold(const Script&, const Difference& difference) {
+  return ToldWithoutThePosition(difference.box, difference.line) &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return Name(field) == u"accessibleEvents";
+         });
+}
+
 // clang-format off
 constexpr KnownException Exceptions[] = {
   {"the view of a text longer than 1,024 characters",
@@ -408,6 +426,11 @@ constexpr KnownException Exceptions[] = {
    "a line edit's Backspace or Delete of a character of two units (an emoji, a flag's letter) tells "
    "assistive tools of two removals of one unit each, which no reader can say; the box tells the "
    "character removed whole", &RemovesInHalves, true, true},
+  {"the box's caret and selection without the focus",
+   "a line edit tells assistive tools where its caret and its selection are even without the focus "
+   "(a program's call, the deselect as the focus leaves); the box tells them only while it has the "
+   "focus, since the window announces what the program writes into it, and a reader would read "
+   "both", &UnfocusedUntold, true, true},
 };
 // clang-format on
 
@@ -449,7 +472,7 @@ bool SignalsEndAlike(const EditorState& box, const EditorState& line) {
 // text, if it made one, and told it whole: an untold change and one told
 // in halves are no fault of the box.
 bool ToldOfTheChange(const EditorState& box, const EditorState& line) {
-  if (ToldInHalves(box, line)) return false;
+  if (ToldInHalves(box, line) || ToldWithoutThePosition(box, line)) return false;
   return !TextOnly(line.accessibleEvents).isEmpty() || TextOnly(box.accessibleEvents).isEmpty();
 }
 
@@ -472,10 +495,10 @@ const std::vector<AwaitedFix>& Awaited() {
      "textEdited and textChanged, where a line edit emits it first", &SignalsEndAlike,
      {Step::With(K::Commit, QStringLiteral("5"))}},
     {"accessibleEvents", "box differs: a line edit tells a selection of nothing when a press or a "
-     "drag deselects, the caret and the selection of a control without the focus, the selection "
-     "the keyboard's focus makes before the focus, the selection a word erase makes before its "
-     "removal, an empty insert when nothing is pasted over a selection, and an input method's "
-     "commit over a selection as a removal and an insert before the selection", &ToldOfTheChange,
+     "drag deselects, the selection the keyboard's focus makes before the focus, the selection a "
+     "word erase makes before its removal, an empty insert when nothing is pasted over a "
+     "selection, and an input method's commit over a selection as a removal and an insert before "
+     "the selection", &ToldOfTheChange,
      {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
   };
   // clang-format on

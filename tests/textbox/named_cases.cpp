@@ -46,6 +46,7 @@ QString Repeated(const QString& piece, qsizetype size) {
 
 const QString PartOfALongText = QStringLiteral("an input method's part of a long text");
 const QString UndoUntold = QStringLiteral("a line edit's undo told as no change of the text");
+const QString Unfocused = QStringLiteral("the box's caret and selection without the focus");
 const QString Halves = QStringLiteral("a line edit's character of two units told as two halves");
 
 QString Megabyte() { return Repeated(QStringLiteral("1234567 "), 1 << 20); }
@@ -166,15 +167,15 @@ std::vector<NamedCase> NamedCases() {
     NamedCase{"typing at the start of a long right-to-left text", {SetText(Repeated(QStringLiteral("שלום "), 1200)), Home,
                                                                    Type(QStringLiteral("שלו")), Step::At(K::Click, 1)}}
         .Excused(QStringLiteral("a point in a text longer than 1,024 characters")).Passes(PartOfALongText),
-    {"Tab away and back selects all", {SetText(Words), Step::At(K::SetSelection, 1, 2), Step::At(K::FocusAway, 0),
-                                       Step::At(K::FocusBack, 0)}},
-    {"a click away lets go of the selection", {SetText(Words), Step::At(K::SetSelection, 1, 2), Step::At(K::FocusAway, 1),
-                                                Step::At(K::FocusBack, 1)}},
+    NamedCase{"Tab away and back selects all", {SetText(Words), Step::At(K::SetSelection, 1, 2), Step::At(K::FocusAway, 0),
+                                       Step::At(K::FocusBack, 0)}}.Passes(Unfocused),
+    NamedCase{"a click away lets go of the selection", {SetText(Words), Step::At(K::SetSelection, 1, 2), Step::At(K::FocusAway, 1),
+                                                Step::At(K::FocusBack, 1)}}.Passes(Unfocused),
     {"the window deactivated and activated keeps the selection", {SetText(Words), Step::At(K::SetSelection, 1, 2),
                                                                   Step::At(K::Deactivate, 0), Step::At(K::Activate, 0)}},
-    {"the window deactivated with the focus away", {SetText(Words), SelectAll, Step::At(K::FocusAway, 0),
+    NamedCase{"the window deactivated with the focus away", {SetText(Words), SelectAll, Step::At(K::FocusAway, 0),
                                                     Step::At(K::Deactivate, 0), Step::At(K::Activate, 0),
-                                                    Step::At(K::FocusBack, 1)}},
+                                                    Step::At(K::FocusBack, 1)}}.Passes(Unfocused),
     {"keys go nowhere while the window is not active", {SetText(Words), Step::At(K::Deactivate, 0), Type(QStringLiteral("9")),
                                                         Step::At(K::Activate, 0), Type(QStringLiteral("8"))}},
     {"a drag far above selects to the start", {SetText(Words), Step::Out(3, Step::Above, 40)}},
