@@ -43,7 +43,9 @@ QMenu* TextBox::createStandardContextMenu() { return MakeContextMenu(this, line_
 // A setText of the text the box has, as a line edit's, tells no change of it.
 void TextBox::setText(const QString& text) {
   settingTheSameText_ = text == line_.Text();
+  settingText_ = true;
   line_.SetText(text);
+  settingText_ = false;
   settingTheSameText_ = false;
 }
 
@@ -53,7 +55,8 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
                            qsizetype oldAnchor, qsizetype oldCursor) {
   view_.Relayout();
   ShowCursor();
-  TellTextChange(position, removed, inserted);
+  // As a line edit, a text given whole is told after the caret it ends with.
+  if (!settingText_) TellTextChange(position, removed, inserted);
   ++textChanges_;
   if (line_.Restoring()) {
     if (!restoredFrom_) restoredFrom_ = std::pair(oldAnchor, oldCursor);
@@ -62,6 +65,7 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
   if (!settingTheSameText_) emit textChanged(line_.Text());
   UpdateMicroFocus();
   TellSelection(oldAnchor, oldCursor);
+  if (settingText_) TellTextChange(position, removed, inserted);
   if (line_.Cursor() == oldCursor) UpdateMicroFocus();
 }
 
@@ -116,9 +120,14 @@ void TextBox::TellTextChange(qsizetype position, const QString& removed, const Q
   }
 }
 
+// A text given whole replaces the old one in one event; an edit tells what
+// it took out, then what it put in, as a line edit does.
 void TextBox::TellAccessibleTextChange(qsizetype position, const QString& removed,
                                        const QString& inserted) {
-  if (removed.isEmpty()) {
+  if (!settingText_ && !removed.isEmpty() && !inserted.isEmpty()) {
+    TellAccessibleTextChange(position, removed, {});
+    TellAccessibleTextChange(position, {}, inserted);
+  } else if (removed.isEmpty()) {
     QAccessibleTextInsertEvent event(this, int(position), inserted);
     QAccessible::updateAccessibility(&event);
   } else if (inserted.isEmpty()) {

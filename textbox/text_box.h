@@ -142,6 +142,7 @@ class TextBox : public QWidget {
   bool cursorShown_ = false;
   bool holdAccessibleSelection_ = false;  // while the focus comes, told after it
   bool settingTheSameText_ = false;       // textChanged is not emitted for it
+  bool settingText_ = false;              // a text given whole, told as a line edit's setText
   bool focusLent_ = false;                // to a menu or another window, to come back
   bool microFocusHeld_ = false;           // while an input method's event is taken
   quint64 textChanges_ = 0;

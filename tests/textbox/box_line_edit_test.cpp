@@ -266,10 +266,17 @@ void BoxLineEditTest::shouldTellAssistiveToolsAsALineEdit_data() {
   QTest::newRow("a program's cursor") << QStringList{"cursor 1"};
   QTest::newRow("Shift+Left") << QStringList{"<Shift+Left>"};
   QTest::newRow("Left after a selection") << QStringList{"select 1 3", "<Left>"};
+  QTest::newRow("a program's setText") << QStringList{"setText 67"};
+  QTest::newRow("a program's setText, emptied and filled")
+      << QStringList{"setText", "setText 9", "setText 9"};
+  QTest::newRow("typing over a selection") << QStringList{"select 0 2", "9"};
+  QTest::newRow("insert over a selection") << QStringList{"select 1 2", "insert 78"};
 }
 
-// Each step's caret and selection events, in order, on the focused widget:
-// a selection's event carries the cursor, and no caret event comes with it.
+// Each step's caret, selection and text events, in order, on the focused
+// widget: a selection's event carries the cursor, and no caret event comes
+// with it; a text given whole comes after its caret, an edit over a
+// selection as its removal and then its insert.
 void BoxLineEditTest::shouldTellAssistiveToolsAsALineEdit() {
   if (!QAccessible::isActive()) QSKIP("no accessibility bridge; the run on X11 has one");
   QFETCH(QStringList, steps);

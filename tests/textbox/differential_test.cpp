@@ -39,6 +39,12 @@ class DifferentialTest : public QObject {
   void shouldStillDifferWhereAFixIsAwaited();
   void shouldExcuseOnlyWhatAnExceptionExplains_data();
   void shouldExcuseOnlyWhatAnExceptionExplains();
+  void shouldExcuseOnlyAnUndoALineEditLeavesUntold_data();
+  void shouldExcuseOnlyAnUndoALineEditLeavesUntold();
+  void shouldExcuseOnlyACharacterToldInHalves_data();
+  void shouldExcuseOnlyACharacterToldInHalves();
+  void shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus_data();
+  void shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus();
 
  private:
   std::unique_ptr<Comparator> plain_;
@@ -103,11 +109,17 @@ void DifferentialTest::shouldBehaveAsALineEdit() {
   // What a named exception that goes on excused is expected of the case too.
   for (const KnownException* passed : outcome.passed)
     QVERIFY2(named.passes.contains(QLatin1String(passed->name)), passed->name);
-  for (const QString& name : named.passes)
+  for (const QString& name : named.passes) {
+    const auto exceptions = KnownExceptions();
+    const auto exception = std::ranges::find_if(
+        exceptions, [&](const KnownException& e) { return name == QLatin1String(e.name); });
+    QVERIFY2(exception != exceptions.end(), qPrintable(name));
+    if (exception->toldOnly && !QAccessible::isActive()) continue;
     QVERIFY2(std::ranges::count_if(
                  outcome.passed,
                  [&](const KnownException* e) { return name == QLatin1String(e->name); }),
              qPrintable(name));
+  }
 }
 
 // Differences grouped by the step and the fields: each group's count and
@@ -250,6 +262,158 @@ void DifferentialTest::shouldExcuseOnlyWhatAnExceptionExplains() {
   difference.lineLengthBefore = lengthBefore;
   const KnownException* exception = ExceptionFor(script, difference);
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
+}
+
+void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QString>("textBefore");
+  QTest::addColumn<QString>("textAfter");
+  QTest::addColumn<QStringList>("boxTold");
+  QTest::addColumn<QStringList>("lineTold");
+  QTest::addColumn<QStringList>("more");  // fields that differ besides the events
+  QTest::addColumn<bool>("excused");
+  const Script undo = {Step::Press(Qt::CTRL | Qt::Key_Z)};
+  const Script redo = {Step::Press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+  const Script typing = {Step::Typed(QStringLiteral("2"))};
+  const QString one = QStringLiteral("1");
+  const QString two = QStringLiteral("12");
+  const QStringList removed = {QStringLiteral("removed \"2\" at 1, caret 1"),
+                               QStringLiteral("caret 1")};
+  const QStringList inserted = {QStringLiteral("inserted \"2\" at 1, caret 2"),
+                                QStringLiteral("caret 2")};
+  const QStringList caret1 = {QStringLiteral("caret 1")};
+  const QStringList caret2 = {QStringLiteral("caret 2")};
+  const QStringList cursor = {QStringLiteral("cursor: box 1, line edit 2")};
+  QTest::newRow("an undo told by the box alone")
+      << undo << two << one << removed << caret1 << QStringList() << true;
+  QTest::newRow("a redo told by the box alone")
+      << redo << one << two << inserted << caret2 << QStringList() << true;
+  QTest::newRow("typing told by the box alone")
+      << typing << one << two << inserted << caret2 << QStringList() << false;
+  QTest::newRow("an undo the line edit tells otherwise")
+      << undo << two << one << removed << QStringList{removed.first()} << QStringList() << false;
+  QTest::newRow("an undo neither tells")
+      << undo << two << one << caret1 << QStringList() << QStringList() << false;
+  QTest::newRow("an undo that changes no text")
+      << undo << one << one << removed << caret1 << QStringList() << false;
+  QTest::newRow("an undo that puts the cursor elsewhere")
+      << undo << two << one << removed << caret1 << cursor << false;
+}
+
+// A line edit's undo that changes its text and tells nothing of it excuses
+// the events, and nothing else.
+void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold() {
+  QFETCH(Script, script);
+  QFETCH(QString, textBefore);
+  QFETCH(QString, textAfter);
+  QFETCH(QStringList, boxTold);
+  QFETCH(QStringList, lineTold);
+  QFETCH(QStringList, more);
+  QFETCH(bool, excused);
+  Difference difference;
+  difference.fields =
+      QStringList{QStringLiteral("accessibleEvents: box [...], line edit [...]")} + more;
+  difference.lineBefore.text = textBefore;
+  difference.line.text = difference.box.text = textAfter;
+  difference.line.selectionLength = difference.box.selectionLength = 0;
+  difference.lineLengthBefore = textBefore.size();
+  difference.box.accessibleEvents = boxTold;
+  difference.line.accessibleEvents = lineTold;
+  const KnownException* exception = ExceptionFor(script, difference);
+  const QString name = QStringLiteral("a line edit's undo told as no change of the text");
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
+           excused ? name : QString());
+}
+
+void DifferentialTest::shouldExcuseOnlyACharacterToldInHalves_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QStringList>("boxTold");
+  QTest::addColumn<QStringList>("lineTold");
+  QTest::addColumn<bool>("excused");
+  const Script backspace = {Step::Press(Qt::Key_Backspace)};
+  const Script del = {Step::Press(Qt::Key_Delete)};
+  const Script typing = {Step::Typed(QStringLiteral("2"))};
+  const QString emoji = QStringLiteral("removed \"\\u{1F44D}\" at 1, caret 1");
+  const QString half = QStringLiteral("removed \"\\u{FFFD}\" at %1, caret %1");
+  const QString caret = QStringLiteral("caret 1");
+  const QStringList whole = {emoji, caret};
+  const QStringList halvesBack = {half.arg(2), half.arg(1), caret};
+  const QStringList halvesForward = {half.arg(1), half.arg(1), caret};
+  QTest::newRow("Backspace") << backspace << whole << halvesBack << true;
+  QTest::newRow("Delete") << del << whole << halvesForward << true;
+  QTest::newRow("typing") << typing << whole << halvesBack << false;
+  QTest::newRow("halves elsewhere")
+      << backspace << whole << QStringList{half.arg(3), half.arg(1), caret} << false;
+  QTest::newRow("one half") << backspace << whole << QStringList{half.arg(1), caret} << false;
+  QTest::newRow("another caret") << backspace << whole
+                                 << QStringList{half.arg(2), half.arg(1), QStringLiteral("caret 0")}
+                                 << false;
+  QTest::newRow("a character of one unit in two")
+      << backspace << QStringList{QStringLiteral("removed \"\\u{5D0}\" at 1, caret 1"), caret}
+      << halvesBack << false;
+}
+
+// A Backspace or a Delete that a line edit tells as two halves of the
+// character the box tells whole excuses the events, and nothing else.
+void DifferentialTest::shouldExcuseOnlyACharacterToldInHalves() {
+  QFETCH(Script, script);
+  QFETCH(QStringList, boxTold);
+  QFETCH(QStringList, lineTold);
+  QFETCH(bool, excused);
+  Difference difference;
+  difference.fields = {QStringLiteral("accessibleEvents: box [...], line edit [...]")};
+  difference.lineBefore.text = QStringLiteral("1\U0001F44D");
+  difference.line.text = difference.box.text = QStringLiteral("1");
+  difference.line.selectionLength = difference.box.selectionLength = 0;
+  difference.lineLengthBefore = difference.lineBefore.text.size();
+  difference.box.accessibleEvents = boxTold;
+  difference.line.accessibleEvents = lineTold;
+  const KnownException* exception = ExceptionFor(script, difference);
+  const QString name = QStringLiteral("a line edit's character of two units told as two halves");
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
+           excused ? name : QString());
+  // The awaited entry leaves it to the exception, not to be hidden there.
+  if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
+}
+
+void DifferentialTest::shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus_data() {
+  QTest::addColumn<bool>("focused");
+  QTest::addColumn<QStringList>("boxTold");
+  QTest::addColumn<QStringList>("lineTold");
+  QTest::addColumn<bool>("excused");
+  const QString inserted = QStringLiteral("inserted \"5\" at 0, caret 1");
+  const QString caret = QStringLiteral("caret 1");
+  const QString selection = QStringLiteral("selection [-1, -1), caret 1");
+  QTest::newRow("a paste") << false << QStringList{inserted} << QStringList{inserted, caret}
+                           << true;
+  QTest::newRow("a deselect") << false << QStringList() << QStringList{selection} << true;
+  QTest::newRow("a paste with the focus")
+      << true << QStringList{inserted} << QStringList{inserted, caret} << false;
+  QTest::newRow("another caret") << false << QStringList{inserted, QStringLiteral("caret 0")}
+                                 << QStringList{inserted, caret} << false;
+  QTest::newRow("another text") << false << QStringList{} << QStringList{inserted, caret} << false;
+}
+
+// A box without the focus that tells what a line edit tells but for the
+// caret and the selection excuses the events, and nothing else.
+void DifferentialTest::shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus() {
+  QFETCH(bool, focused);
+  QFETCH(QStringList, boxTold);
+  QFETCH(QStringList, lineTold);
+  QFETCH(bool, excused);
+  const Script paste = {Step::With(Step::Kind::Paste, QStringLiteral("5"))};
+  Difference difference;
+  difference.fields = {QStringLiteral("accessibleEvents: box [...], line edit [...]")};
+  difference.line.text = difference.box.text = QStringLiteral("5");
+  difference.line.selectionLength = difference.box.selectionLength = 0;
+  difference.box.focused = difference.line.focused = focused;
+  difference.box.accessibleEvents = boxTold;
+  difference.line.accessibleEvents = lineTold;
+  const KnownException* exception = ExceptionFor(paste, difference);
+  const QString name = QStringLiteral("the box's caret and selection without the focus");
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
+           excused ? name : QString());
+  if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
 }
 
 }  // namespace pondrel::test

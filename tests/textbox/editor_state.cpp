@@ -70,6 +70,7 @@ EditorState EditorState::Of(const Editor& editor, const QString& skipped, bool g
   state.selectionLength = editor.SelectionLength();
   state.undo = editor.IsUndoAvailable();
   state.redo = editor.IsRedoAvailable();
+  state.focused = editor.Widget()->hasFocus();
   QClipboard* clipboard = QGuiApplication::clipboard();
   state.clipboard = clipboard->text();
   if (clipboard->supportsSelection()) state.primary = clipboard->text(QClipboard::Selection);

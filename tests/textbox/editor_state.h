@@ -37,8 +37,9 @@ struct EditorState {
   QStringList signalsEmitted;
   QStringList accessibleEvents;
   int inputMethodUpdates = 0;
-  int cursorX = 0;  // compared only where the geometry is asked for
-  QString skipped;  // why the step was not played: its point out of view, or a crash
+  int cursorX = 0;       // compared only where the geometry is asked for
+  QString skipped;       // why the step was not played: its point out of view, or a crash
+  bool focused = false;  // the editor has the focus after the step; told, never compared
 
   // `geometry` reads the cursor's x too.
   static EditorState Of(const Editor& editor, const QString& skipped, bool geometry,

@@ -1,7 +1,9 @@
 #include "known_exceptions.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -165,14 +167,16 @@ bool TellsANothing(const Script&, const Difference& difference) {
 
 // The box answers an input method with the text around its cursor, a
 // line edit with all of it; the positions count from where the part starts.
-bool AnswersAPart(const Script&, const Difference& difference) {
-  const bool part = IsAPart(difference);
+bool ExplainedByAPart(const QString& field, const Difference& difference) {
   static const QStringList names = {
       QStringLiteral("imSurroundingText"), QStringLiteral("imCursorPosition"),
       QStringLiteral("imAnchorPosition"), QStringLiteral("imCurrentSelection")};
-  return part && std::ranges::all_of(difference.fields, [&](const QString& field) {
-           return names.contains(Name(field));
-         });
+  return names.contains(Name(field)) && IsAPart(difference);
+}
+
+bool AnswersAPart(const Script&, const Difference& difference) {
+  return std::ranges::all_of(
+      difference.fields, [&](const QString& field) { return ExplainedByAPart(field, difference); });
 }
 
 // A line edit's redo of a removed selection that it records as one character
@@ -184,6 +188,7 @@ bool SelectsBeforeTheStart(const Script&, const Difference& difference) {
 QString Name(const QString& field);
 bool TellsOfThePosition(const QString& field, const Difference& difference);
 bool TextSignalsEndAlike(const EditorState& box, const EditorState& line);
+bool ChangesUntold(const EditorState& line, const EditorState& before);
 
 bool IsRedo(const Step& step) {
   return step.kind == Step::Kind::Key &&
@@ -223,7 +228,9 @@ bool RedoesTheCursorOneOff(const Script& script, const Difference& difference) {
   const bool onlyTheCursor = std::ranges::all_of(difference.fields, [&](const QString& field) {
     return cursor.contains(Name(field)) ||
            (Name(field) == u"signals" && TextSignalsEndAlike(difference.box, difference.line)) ||
-           (Name(field) == u"accessibleEvents" && TellsOfThePosition(field, difference));
+           (Name(field) == u"accessibleEvents" &&
+            (TellsOfThePosition(field, difference) ||
+             ChangesUntold(difference.line, difference.lineBefore)));
   });
   return onlyTheCursor && std::abs(difference.line.cursor - difference.box.cursor) == 1;
 }
@@ -258,6 +265,107 @@ bool AimsIntoALongText(const Script& script, const Difference& difference) {
   return AtAPoint(script.at(difference.step)) &&
          difference.lineLengthBefore > TextView::WholeLayoutLimit &&
          ExplainedByAnotherPosition(script, difference);
+}
+
+const QStringList TextEvents = {QStringLiteral("inserted"), QStringLiteral("removed"),
+                                QStringLiteral("replaced")};
+
+// What is told of the text alone.
+QStringList TextOnly(const QStringList& told) {
+  QStringList text = told;
+  text.removeIf([](const QString& one) {
+    return std::ranges::none_of(TextEvents,
+                                [&](const QString& start) { return one.startsWith(start); });
+  });
+  return text;
+}
+
+// A line edit whose text changed and that told assistive tools nothing of it.
+bool ChangesUntold(const EditorState& line, const EditorState& before) {
+  return line.text != before.text && TextOnly(line.accessibleEvents).isEmpty();
+}
+
+bool IsUndo(const Step& step) {
+  return step.kind == Step::Kind::Key && step.key == (Qt::CTRL | Qt::Key_Z);
+}
+
+// A line edit's undo and redo change its text and tell assistive tools
+// nothing of it; the box tells the change and where the caret and the
+// selection end up, so that a reader's copy of the text follows. In a long
+// text the part the box answers an input method with may differ as well.
+bool UndoesUntold(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  return (IsUndo(step) || IsRedo(step)) && ChangesUntold(difference.line, difference.lineBefore) &&
+         !TextOnly(difference.box.accessibleEvents).isEmpty() &&
+         std::ranges::all_of(difference.fields, [&](const QString& field) {
+           return Name(field) == u"accessibleEvents" || ExplainedByAPart(field, difference);
+         });
+}
+
+// "removed "<text>" at <position>, caret <caret>": the text as it is told and the position.
+std::optional<std::pair<QString, int>> Removal(const QString& told) {
+  static const QRegularExpression removal(
+      QStringLiteral("^removed \"(.*)\" at (\\d+), caret \\d+$"));
+  const QRegularExpressionMatch match = removal.match(told);
+  if (!match.hasMatch()) return std::nullopt;
+  return std::pair(match.captured(1), match.captured(2).toInt());
+}
+
+// The box told one character of two units removed at `p`, a line edit each
+// half alone, at p + 1 and p after a Backspace or twice at p after a Delete,
+// and the rest alike: a half is told as what stands for a lone one.
+bool ToldInHalves(const EditorState& box, const EditorState& line) {
+  const QStringList boxText = TextOnly(box.accessibleEvents);
+  const QStringList lineText = TextOnly(line.accessibleEvents);
+  if (boxText.size() != 1 || lineText.size() != 2) return false;
+  const auto whole = Removal(boxText.first());
+  static const QRegularExpression astral(QStringLiteral("^\\\\u\\{[0-9A-F]{5,6}\\}$"));
+  if (!whole || !astral.match(whole->first).hasMatch()) return false;
+  const QString half = QStringLiteral("\\u{FFFD}");
+  for (const QString& told : lineText) {
+    const auto one = Removal(told);
+    if (!one || one->first != half || one->second < whole->second ||
+        one->second > whole->second + 1)
+      return false;
+  }
+  const auto rest = [](const QStringList& told) {
+    QStringList positions = told;
+    positions.removeIf([](const QString& one) { return one.startsWith(u"removed"); });
+    return positions;
+  };
+  return rest(box.accessibleEvents) == rest(line.accessibleEvents);
+}
+
+bool IsRemovalKey(const Step& step) {
+  if (step.kind != Step::Kind::Key) return false;
+  const Qt::Key key = step.key.key();
+  return key == Qt::Key_Backspace || key == Qt::Key_Delete;
+}
+
+bool RemovesInHalves(const Script& script, const Difference& difference) {
+  return IsRemovalKey(script.at(difference.step)) &&
+         ToldInHalves(difference.box, difference.line) &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return Name(field) == u"accessibleEvents";
+         });
+}
+
+// The box without the focus after the step told what a line edit told but
+// for where its caret and its selection are.
+bool ToldWithoutThePosition(const EditorState& box, const EditorState& line) {
+  return !box.focused && !line.focused &&
+         box.accessibleEvents == Without(box.accessibleEvents, PositionEvents) &&
+         box.accessibleEvents == Without(line.accessibleEvents, PositionEvents);
+}
+
+// A box without the focus tells assistive tools no caret and no selection:
+// the program's writes into it are told by the window, and a reader would
+// read them beside what it announces (tests/orca, tests/ui/screen_reader_test).
+bool UnfocusedUntold(const Script&, const Difference& difference) {
+  return ToldWithoutThePosition(difference.box, difference.line) &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return Name(field) == u"accessibleEvents";
+         });
 }
 
 // clang-format off
@@ -310,6 +418,19 @@ constexpr KnownException Exceptions[] = {
    "side the view keeps when the text changes may differ from a line edit's whole line, and with them "
    "the character under a point: what tells of the cursor and the selection differs, and what a drop, "
    "a paste or a drag does there, never the clipboard", &AimsIntoALongText},
+  {"a line edit's undo told as no change of the text",
+   "a line edit's undo and redo change its text and tell assistive tools nothing of it, nor of the "
+   "selection they bring back, so that a reader's copy of the text is left behind; the box tells "
+   "what was taken out and put in, then the caret or the selection", &UndoesUntold, true, true},
+  {"a line edit's character of two units told as two halves",
+   "a line edit's Backspace or Delete of a character of two units (an emoji, a flag's letter) tells "
+   "assistive tools of two removals of one unit each, which no reader can say; the box tells the "
+   "character removed whole", &RemovesInHalves, true, true},
+  {"the box's caret and selection without the focus",
+   "a line edit tells assistive tools where its caret and its selection are even without the focus "
+   "(a program's call, the deselect as the focus leaves); the box tells them only while it has the "
+   "focus, since the window announces what the program writes into it, and a reader would read "
+   "both", &UnfocusedUntold, true, true},
 };
 // clang-format on
 
@@ -347,6 +468,14 @@ bool SignalsEndAlike(const EditorState& box, const EditorState& line) {
   return TextSignalsEndAlike(box, line) && Moved(box.signalsEmitted) == Moved(line.signalsEmitted);
 }
 
+// A difference in the events where a line edit told of its change of the
+// text, if it made one, and told it whole: an untold change and one told
+// in halves are no fault of the box.
+bool ToldOfTheChange(const EditorState& box, const EditorState& line) {
+  if (ToldInHalves(box, line) || ToldWithoutThePosition(box, line)) return false;
+  return !TextOnly(line.accessibleEvents).isEmpty() || TextOnly(box.accessibleEvents).isEmpty();
+}
+
 const std::vector<AwaitedFix>& Awaited() {
   using K = Step::Kind;
   // clang-format off
@@ -368,12 +497,12 @@ const std::vector<AwaitedFix>& Awaited() {
     {"signals", "box differs: for an input method's commit it emits the cursor's signal after "
      "textEdited and textChanged, where a line edit emits it first", &SignalsEndAlike,
      {Step::With(K::Commit, QStringLiteral("5"))}},
-    {"accessibleEvents", "box differs: it tells an insert before the caret where a line edit tells the "
-     "caret first (setText, a drop), a replaced text as one update where a line edit tells a removal "
-     "and an insert, the caret before the selection where a line edit tells the selection first, and "
-     "a caret event with a program's setSelection; a line edit's own faults are not copied: it tells "
-     "no removal for a word erased by Ctrl+Backspace or Ctrl+Delete, and a character of two units "
-     "removed as two halves", nullptr, {Step::With(K::SetText, QStringLiteral("12 345"))}},
+    {"accessibleEvents", "box differs: a line edit tells a selection of nothing when a press or a "
+     "drag deselects, the selection the keyboard's focus makes before the focus, the selection a "
+     "word erase makes before its removal, an empty insert when nothing is pasted over a "
+     "selection, and an input method's commit over a selection as a removal and an insert before "
+     "the selection", &ToldOfTheChange,
+     {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
   };
   // clang-format on
   return awaited;

@@ -19,6 +19,9 @@ struct KnownException {
   // The difference is in what is told of the step alone, and the two go on
   // alike: the comparison goes on with the next step.
   bool goesOn = false;
+  // It excuses only what assistive tools are told, which is made only while
+  // an accessibility bridge is active: a script meets it only then.
+  bool toldOnly = false;
 };
 
 // Every such way, in one place.
