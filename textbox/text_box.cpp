@@ -65,17 +65,19 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
   if (line_.Cursor() == oldCursor) UpdateMicroFocus();
 }
 
-void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor) {
+void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor, LineControl::Reread reread) {
   preedit_.Cancel();
   view_.Relayout();
   ShowCursor();
   if (line_.Restoring() && restoredFrom_) return;
-  TellSelection(oldAnchor, oldCursor);
+  TellSelection(oldAnchor, oldCursor, reread);
 }
 
 // An undo or a redo, told as a line edit tells it once the text is back:
 // the cursor's move first, then the edit and the change of the text once,
 // then the selection, each with its call to the input method, and one more.
+// A line edit's call for the selection comes for the one the undo dropped,
+// whatever it brings back.
 void TextBox::FinishRestore() {
   const auto [oldAnchor, oldCursor] = *std::exchange(restoredFrom_, std::nullopt);
   const qsizetype cursor = line_.Cursor();
@@ -87,10 +89,8 @@ void TextBox::FinishRestore() {
   emit textEdited(line_.Text());
   emit textChanged(line_.Text());
   UpdateMicroFocus();
-  if (selectionMoved) {
-    emit selectionChanged();
-    UpdateMicroFocus();
-  }
+  if (selectionMoved) emit selectionChanged();
+  if (oldAnchor != oldCursor) UpdateMicroFocus();
   UpdateMicroFocus();
   if (!holdAccessibleSelection_ && hasFocus()) {
     TellAccessibleSelection(cursor != oldCursor && !hasSelectedText(), false);
@@ -132,19 +132,19 @@ void TextBox::TellAccessibleTextChange(qsizetype position, const QString& remove
 
 // The signals, the accessibility events and the input method, after the
 // cursor or the selection may have moved.
-void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
+void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor, LineControl::Reread reread) {
+  using R = LineControl::Reread;
   const qsizetype cursor = line_.Cursor();
   const bool selectionMoved = SelectionMoved(oldAnchor, oldCursor);
   // In a line edit's order: the selection, then the cursor, each with a
   // call to the input method.
-  if (selectionMoved) {
-    emit selectionChanged();
-    UpdateMicroFocus();
-  }
+  if (selectionMoved) emit selectionChanged();
+  if (selectionMoved || reread == R::Always) UpdateMicroFocus();
   if (cursor != oldCursor) {
     emit cursorPositionChanged(int(oldCursor), int(cursor));
     UpdateMicroFocus();
   }
+  if (reread == R::AsFinished && cursor == oldCursor) UpdateMicroFocus();
   // A reader follows the caret and the selection of the focused text; those
   // of a box without the focus are the program's (an undo from a button
   // selects what came back), and told they would be read beside what the
@@ -230,9 +230,12 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 void TextBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   focusLent_ = false;
-  if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-       reason == Qt::ShortcutFocusReason) &&
-      !hasSelectedText()) {
+  const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::ShortcutFocusReason;
+  // As a line edit, the box asks its input method to read it when a click
+  // brings the focus, or the keyboard finds a selection kept.
+  if (reason == Qt::MouseFocusReason || (byKeyboard && hasSelectedText())) UpdateMicroFocus();
+  if (byKeyboard && !hasSelectedText()) {
     // Qt tells assistive tools of the focus only after this returns. Told at
     // once, the selection would reach a screen reader before the focus, and
     // it would read the box twice; it is told once the focus has been.

@@ -122,11 +122,12 @@ class TextBox : public QWidget {
  private:
   void TextReplaced(qsizetype position, const QString& removed, const QString& inserted,
                     qsizetype oldAnchor, qsizetype oldCursor);
-  void SelectionSet(qsizetype oldAnchor, qsizetype oldCursor);
+  void SelectionSet(qsizetype oldAnchor, qsizetype oldCursor, LineControl::Reread reread);
   void TellTextChange(qsizetype position, const QString& removed, const QString& inserted);
   void TellAccessibleTextChange(qsizetype position, const QString& removed,
                                 const QString& inserted);
-  void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);
+  void TellSelection(qsizetype oldAnchor, qsizetype oldCursor,
+                     LineControl::Reread reread = LineControl::Reread::IfMoved);
   void FinishRestore();
   bool SelectionMoved(qsizetype oldAnchor, qsizetype oldCursor) const;
   void TellAccessibleSelection(bool caret, bool selection);
