@@ -27,6 +27,7 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   connect(&line_, &LineControl::selectionSet, this, &TextBox::SelectionSet);
   connect(&line_, &LineControl::textEdited, this, [this] {
     if (restoredFrom_) return FinishRestore();
+    if (held_) return void(held_->edited = true);
     emit textEdited(line_.Text());
   });
   connect(&line_, &LineControl::historyApplied, this, &TextBox::historyApplied);
@@ -59,7 +60,10 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
     if (!restoredFrom_) restoredFrom_ = std::pair(oldAnchor, oldCursor);
     return;
   }
-  if (!settingTheSameText_) emit textChanged(line_.Text());
+  if (held_)
+    held_->changed = true;
+  else if (!settingTheSameText_)
+    emit textChanged(line_.Text());
   UpdateMicroFocus();
   TellSelection(oldAnchor, oldCursor);
   if (line_.Cursor() == oldCursor) UpdateMicroFocus();
@@ -76,8 +80,8 @@ void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor, LineControl
 // An undo or a redo, told as a line edit tells it once the text is back:
 // the cursor's move first, then the edit and the change of the text once,
 // then the selection, each with its call to the input method, and one more.
-// A line edit's call for the selection comes for the one the undo dropped,
-// whatever it brings back.
+// A line edit's signal and call for the selection come for the one the undo
+// dropped, whatever it brings back.
 void TextBox::FinishRestore() {
   const auto [oldAnchor, oldCursor] = *std::exchange(restoredFrom_, std::nullopt);
   const qsizetype cursor = line_.Cursor();
@@ -89,8 +93,10 @@ void TextBox::FinishRestore() {
   emit textEdited(line_.Text());
   emit textChanged(line_.Text());
   UpdateMicroFocus();
-  if (selectionMoved) emit selectionChanged();
-  if (oldAnchor != oldCursor) UpdateMicroFocus();
+  if (oldAnchor != oldCursor) {
+    emit selectionChanged();
+    UpdateMicroFocus();
+  }
   UpdateMicroFocus();
   if (!holdAccessibleSelection_ && hasFocus()) {
     TellAccessibleSelection(cursor != oldCursor && !hasSelectedText(), false);
@@ -138,10 +144,18 @@ void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor, LineContro
   const bool selectionMoved = SelectionMoved(oldAnchor, oldCursor);
   // In a line edit's order: the selection, then the cursor, each with a
   // call to the input method.
-  if (selectionMoved) emit selectionChanged();
-  if (selectionMoved || reread == R::Always) UpdateMicroFocus();
+  if (selectionMoved || reread == R::Always) {
+    if (held_)
+      held_->selection = true;
+    else
+      emit selectionChanged();
+    UpdateMicroFocus();
+  }
   if (cursor != oldCursor) {
-    emit cursorPositionChanged(int(oldCursor), int(cursor));
+    if (!held_)
+      emit cursorPositionChanged(int(oldCursor), int(cursor));
+    else if (!held_->cursorFrom)
+      held_->cursorFrom = oldCursor;
     UpdateMicroFocus();
   }
   if (reread == R::AsFinished && cursor == oldCursor) UpdateMicroFocus();
@@ -307,6 +321,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
   const bool input = Preedit::IsInput(*event, preedit_.Text());
   const quint64 changes = textChanges_;
   microFocusHeld_ = true;
+  held_.emplace();
   preedit_.Take(*event, line_);
   microFocusHeld_ = false;
   view_.Relayout();
@@ -317,6 +332,16 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     asksCursor = true;
     asksSelection = asksSelection || attribute.length != 0 || (hadSelection && !input);
   }
+  // As a line edit tells an input method's event: the edit and the change
+  // of the text once each, then the selection; the cursor's move from where
+  // it was comes first for a commit or a selection asked for, else last.
+  const HeldSignals held = *std::exchange(held_, std::nullopt);
+  const bool moved = held.cursorFrom && *held.cursorFrom != line_.Cursor();
+  if (moved && asksCursor) emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
+  if (held.edited) emit textEdited(line_.Text());
+  if (held.changed) emit textChanged(line_.Text());
+  if (held.selection) emit selectionChanged();
+  if (moved && !asksCursor) emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
   if (asksCursor ? line_.Cursor() != cursor : preedit_.Cursor() != preeditCursor)
     UpdateMicroFocus();
   if (input) {

@@ -145,6 +145,14 @@ class TextBox : public QWidget {
   bool settingTheSameText_ = false;       // textChanged is not emitted for it
   bool focusLent_ = false;                // to a menu or another window, to come back
   bool microFocusHeld_ = false;           // while an input method's event is taken
+  // The signals of an input method's event, told in a line edit's order once it is taken.
+  struct HeldSignals {
+    std::optional<qsizetype> cursorFrom;
+    bool edited = false;
+    bool changed = false;
+    bool selection = false;
+  };
+  std::optional<HeldSignals> held_;
   quint64 textChanges_ = 0;
   // Where the anchor and the cursor stood before an undo or a redo under way.
   std::optional<std::pair<qsizetype, qsizetype>>

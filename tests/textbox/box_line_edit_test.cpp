@@ -244,6 +244,8 @@ class BoxLineEditTest : public QObject {
   void shouldTellTheInputMethodAsALineEdit();
   void shouldAskTheInputMethodToReadAgainAsALineEdit_data();
   void shouldAskTheInputMethodToReadAgainAsALineEdit();
+  void shouldTellAnInputMethodsEditAsALineEdit_data();
+  void shouldTellAnInputMethodsEditAsALineEdit();
   void shouldAnswerTheAnchorRectangleAsALineEdit();
   void shouldLetGoOfTheSelectionWhenTheWindowComesBack();
   void shouldSelectAllWhenTheKeyboardBringsTheFocusBack();
@@ -458,6 +460,7 @@ void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit() {
   QFETCH(QStringList, steps);
   struct Run {
     std::vector<QVariantList> updates;
+    QStringList signalsEmitted;
     QString text;
     QString selected;  // read before the other widget takes the focus away
   };
@@ -467,10 +470,12 @@ void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit() {
     QCoreApplication::processEvents();
     TakeUpdates();
     Run done;
+    RecordSignals(editor, done.signalsEmitted);
     for (const QString& step : steps) {
       RunWithMouse(widget, editor, step);
       done.updates.push_back(TakeUpdates());
     }
+    QObject::disconnect(editor, nullptr, widget, nullptr);
     done.text = editor->text();
     done.selected = editor->selectedText();
     return done;
@@ -486,8 +491,42 @@ void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit() {
                             .arg(steps[qsizetype(i)])
                             .arg(box.updates[i].size())
                             .arg(line.updates[i].size())));
+  QCOMPARE(box.signalsEmitted.join(u" | "), line.signalsEmitted.join(u" | "));
   QCOMPARE(box.text, line.text);
   QCOMPARE(box.selected, line.selected);
+}
+
+void BoxLineEditTest::shouldTellAnInputMethodsEditAsALineEdit_data() {
+  QTest::addColumn<bool>("selectAll");
+  QTest::addColumn<std::vector<Composing>>("steps");
+  using C = Composing;
+  QTest::newRow("a commit") << false << std::vector<Composing>{C::Committed("5")};
+  QTest::newRow("a commit over a selection") << true << std::vector<Composing>{C::Committed("5")};
+  QTest::newRow("a composition over a selection")
+      << true << std::vector<Composing>{C::Shown("k"), C::Committed("x")};
+  QTest::newRow("a commit that replaces the character before the cursor")
+      << false << std::vector<Composing>{C::Committed("x", -1, 1)};
+}
+
+// The signals of input-method events in a line edit's order: for a commit
+// the cursor's move comes first, else after the text's change.
+void BoxLineEditTest::shouldTellAnInputMethodsEditAsALineEdit() {
+  QFETCH(bool, selectAll);
+  QFETCH(std::vector<Composing>, steps);
+  const auto run = [&](QWidget* widget, auto* editor) {
+    widget->setFocus();
+    editor->setText(QStringLiteral("12 345"));
+    editor->setCursorPosition(2);
+    if (selectAll) editor->selectAll();
+    QStringList log;
+    RecordSignals(editor, log);
+    for (const Composing& step : steps) Send(widget, step);
+    QObject::disconnect(editor, nullptr, widget, nullptr);
+    return std::pair(log.join(u" | "), editor->text());
+  };
+  const auto line = run(pair_->Line(), pair_->Line());
+  QVERIFY(!line.first.isEmpty());
+  QCOMPARE(run(pair_->Box(), pair_->Box()), line);
 }
 
 // With a selection, the anchor's rectangle stands at the selection's other

@@ -359,9 +359,10 @@ const std::vector<AwaitedFix>& Awaited() {
      "right-to-left composition, it stands in another column", nullptr, typing},
     {"imAnchorRectangle", "box differs: its anchor rectangle spans the text area, as its cursor "
      "rectangle does, and stands where that one does", nullptr, typing},
-    {"signals", "box differs: for an input method's commit it emits the cursor's signal after "
-     "textEdited and textChanged, where a line edit emits it first", &SignalsEndAlike,
-     {Step::With(K::Commit, QStringLiteral("5"))}},
+    {"signals", "box differs: a triple click after a double click on a word with a joiner "
+     "(\u0628\u200c\ue000) emits selectionChanged once more than a line edit", &SignalsEndAlike,
+     {Step::With(K::SetText, QString::fromUtf8("\u0628\u200c\ue000")), Step::At(K::DoubleClick, 2),
+      Step::At(K::TripleClick, 2)}},
     {"accessibleEvents", "box differs: it tells an insert before the caret where a line edit tells the "
      "caret first (setText, a drop), a replaced text as one update where a line edit tells a removal "
      "and an insert, the caret before the selection where a line edit tells the selection first, and "
