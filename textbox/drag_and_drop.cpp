@@ -128,7 +128,7 @@ void DragAndDrop::Drop(QDropEvent& event) {
   // commit it) before the drop's place is found in the text as it is then.
   if (!preedit_.Text().isEmpty()) {
     QGuiApplication::inputMethod()->commit();
-    line_.Deselect();
+    line_.Select(line_.Cursor(), line_.Cursor());  // no deselect of a line edit's, no change told
   }
   const qsizetype at = view_.IndexAt(event.position().toPoint());
   // The box's own drag, told by its source or, where a platform gives none, by its data.

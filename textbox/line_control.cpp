@@ -105,10 +105,12 @@ void LineControl::Backspace() {
   Erase(std::max<qsizetype>(cursor_ - 1, 0), cursor_, EditHistory::Kind::Remove);
 }
 
+// Nothing to erase at an end, a line edit still finishes the change it did
+// not make, and asks its input method to read it again.
 void LineControl::Erase(qsizetype from, qsizetype to, EditHistory::Kind kind) {
   from = CharacterStart(from);
   to = CharacterStart(to);
-  if (from >= to) return;
+  if (from >= to) return Select(anchor_, cursor_, Reread::AsFinished);
   const Place before{anchor_, cursor_};
   std::optional<QString> removed = Replace(from, to - from, {}, from, from, Told::AsEdit);
   if (!removed) return;
@@ -127,11 +129,13 @@ void LineControl::DeleteEndOfWord() {
   Delete();
 }
 
-void LineControl::CutSpan(qsizetype from, qsizetype to) {
-  Select(from, to);
-  if (!HasSelection()) return;
+// As a line edit: selected as a program's selection of the text's length
+// from there is, which the end cuts short, copied, then deleted as Delete
+// does, which at the end deletes nothing.
+void LineControl::CutToEnd(qsizetype from) {
+  SetSelection(from, Length());
   Copy();
-  RemoveSelected();
+  Delete();
 }
 
 // What the history takes back or makes again, with the cursor where it says.
@@ -154,9 +158,14 @@ void LineControl::Redo() {
 }
 
 // The selection a line edit's undo or redo leaves, once the text is back;
-// then the whole is told as one edit.
+// then the whole is told as one edit. With nothing to take back or make
+// again, a line edit still finishes the change it did not make, and asks
+// its input method to read it again.
 void LineControl::Restore(std::optional<Place> place) {
-  if (!place) return;
+  if (!place) {
+    restoring_ = false;
+    return Select(anchor_, cursor_, Reread::AsFinished);
+  }
   Select(place->anchor, place->cursor);
   restoring_ = false;
   emit textEdited();
@@ -300,23 +309,30 @@ void LineControl::Paste(QClipboard::Mode mode) {
   });
 }
 
-void LineControl::Select(qsizetype anchor, qsizetype cursor) {
+void LineControl::Select(qsizetype anchor, qsizetype cursor, Reread reread) {
   const qsizetype oldAnchor = anchor_;
   const qsizetype oldCursor = cursor_;
   anchor_ = CharacterStart(anchor);
   cursor_ = CharacterStart(cursor);
-  emit selectionSet(oldAnchor, oldCursor);
+  emit selectionSet(oldAnchor, oldCursor, reread);
 }
 
+// A line edit's move that selects tells its input method of the selection
+// even where it stayed: a drag held still, or past the end it is at.
 void LineControl::MoveCursor(qsizetype position, bool select) {
   const qsizetype cursor = CharacterStart(position);
   if (cursor != cursor_) history_.Separate();
-  Select(select ? anchor_ : cursor, cursor);
+  Select(select ? anchor_ : cursor, cursor, select ? Reread::Always : Reread::IfMoved);
 }
 
+// A line edit tells its input method of every selection asked for but the
+// one it has, and of the cursor alone moved without one.
 void LineControl::SetSelection(qsizetype start, qsizetype length) {
   if (start < 0 || start > Length()) return;
-  Select(start, std::clamp<qsizetype>(start + length, 0, Length()));
+  const bool same = anchor_ == start && cursor_ == start + length;
+  const bool told = length != 0 ? !same : HasSelection();
+  Select(start, std::clamp<qsizetype>(start + length, 0, Length()),
+         told ? Reread::Always : Reread::IfMoved);
 }
 
 qsizetype LineControl::CharacterStart(qsizetype position) const {

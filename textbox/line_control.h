@@ -93,8 +93,8 @@ class LineControl : public QObject {
   void DeleteEndOfWord();
   // Ctrl+K and Ctrl+U of a line edit on X11: the text to the end, or all of
   // it, selected, copied to the clipboard and deleted.
-  void DeleteEndOfLine() { CutSpan(cursor_, Length()); }
-  void DeleteLine() { CutSpan(0, Length()); }
+  void DeleteEndOfLine() { CutToEnd(cursor_); }
+  void DeleteLine() { CutToEnd(0); }
   void Undo();
   void Redo();
   // Inserts `text` at `position`, whatever is selected, and selects it; the
@@ -129,8 +129,12 @@ class LineControl : public QObject {
   }
   static Refusal OutOfMemory() { return {Refusal::Cause::OutOfMemory}; }
 
+  // When a line edit tells its input method of a selection set: only when it
+  // moved; whatever moved, as a move that selects is; or as a change
+  // finished, once more for the cursor that stayed, as a deselect is.
+  enum class Reread { IfMoved, Always, AsFinished };
   // Selects from `anchor` to `cursor`, each brought to a character start.
-  void Select(qsizetype anchor, qsizetype cursor);
+  void Select(qsizetype anchor, qsizetype cursor, Reread reread = Reread::IfMoved);
   // Moves the cursor as a user does, the anchor with it unless `select`; a
   // move parts the undo steps before and after it, as in a line edit. Select
   // and the program's SetSelection do not.
@@ -141,11 +145,12 @@ class LineControl : public QObject {
   }
   // As a line edit's: ignored for a start outside the text; the other end is brought into it.
   void SetSelection(qsizetype start, qsizetype length);
+  // A line edit tells its input method of a selection of all every time.
   void SelectAll() {
     if (Length() > 0) history_.Separate();
-    Select(0, Length());
+    Select(0, Length(), Reread::Always);
   }
-  void Deselect() { Select(cursor_, cursor_); }
+  void Deselect() { Select(cursor_, cursor_, Reread::AsFinished); }
   void SelectWordAt(qsizetype position);
 
   // The one place positions enter the text: `position` brought into it and
@@ -186,8 +191,9 @@ class LineControl : public QObject {
   // and the anchor moved from `oldAnchor`, `oldCursor`.
   void textReplaced(qsizetype position, const QString& removed, const QString& inserted,
                     qsizetype oldAnchor, qsizetype oldCursor);
-  // The cursor and the anchor were set, perhaps to where they were, with the text unchanged.
-  void selectionSet(qsizetype oldAnchor, qsizetype oldCursor);
+  // The cursor and the anchor were set, perhaps to where they were, with the
+  // text unchanged; `reread` says when the input method is asked to read again.
+  void selectionSet(qsizetype oldAnchor, qsizetype oldCursor, pondrel::LineControl::Reread reread);
   // An edit, an undo or a redo changed the text; SetText and Clear are no edits.
   // Typing and erasing tell it before their textReplaced, as a line edit
   // emits textEdited before textChanged; an undo, a redo and a moved
@@ -216,7 +222,7 @@ class LineControl : public QObject {
   void InsertApart(const QString& text);
   void Erase(qsizetype from, qsizetype to, EditHistory::Kind kind);
   void DeleteSelectingTo(qsizetype position);
-  void CutSpan(qsizetype from, qsizetype to);
+  void CutToEnd(qsizetype from);
 
   void KeepOffered();
 

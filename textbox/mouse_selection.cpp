@@ -104,7 +104,7 @@ void MouseSelection::DoubleClick(const QMouseEvent& event) {
   if (at >= 0)
     line_.SelectWordAt(at);
   else
-    line_.Deselect();  // the word was the composition, and it is gone
+    line_.Select(line_.Cursor(), line_.Cursor());  // the word was the composition, and it is gone
   selecting_ = true;
   sinceDoubleClick_.start();
   doubleClickAt_ = event.position().toPoint();

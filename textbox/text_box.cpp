@@ -27,6 +27,7 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   connect(&line_, &LineControl::selectionSet, this, &TextBox::SelectionSet);
   connect(&line_, &LineControl::textEdited, this, [this] {
     if (restoredFrom_) return FinishRestore();
+    if (held_) return void(held_->edited = true);
     emit textEdited(line_.Text());
   });
   connect(&line_, &LineControl::historyApplied, this, &TextBox::historyApplied);
@@ -62,24 +63,29 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
     if (!restoredFrom_) restoredFrom_ = std::pair(oldAnchor, oldCursor);
     return;
   }
-  if (!settingTheSameText_) emit textChanged(line_.Text());
+  if (held_)
+    held_->changed = true;
+  else if (!settingTheSameText_)
+    emit textChanged(line_.Text());
   UpdateMicroFocus();
   TellSelection(oldAnchor, oldCursor);
   if (settingText_) TellTextChange(position, removed, inserted);
   if (line_.Cursor() == oldCursor) UpdateMicroFocus();
 }
 
-void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor) {
+void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor, LineControl::Reread reread) {
   preedit_.Cancel();
   view_.Relayout();
   ShowCursor();
   if (line_.Restoring() && restoredFrom_) return;
-  TellSelection(oldAnchor, oldCursor);
+  TellSelection(oldAnchor, oldCursor, reread);
 }
 
 // An undo or a redo, told as a line edit tells it once the text is back:
 // the cursor's move first, then the edit and the change of the text once,
 // then the selection, each with its call to the input method, and one more.
+// A line edit's signal and call for the selection come for the one the undo
+// dropped, whatever it brings back.
 void TextBox::FinishRestore() {
   const auto [oldAnchor, oldCursor] = *std::exchange(restoredFrom_, std::nullopt);
   const qsizetype cursor = line_.Cursor();
@@ -91,7 +97,7 @@ void TextBox::FinishRestore() {
   emit textEdited(line_.Text());
   emit textChanged(line_.Text());
   UpdateMicroFocus();
-  if (selectionMoved) {
+  if (oldAnchor != oldCursor) {
     emit selectionChanged();
     UpdateMicroFocus();
   }
@@ -141,19 +147,27 @@ void TextBox::TellAccessibleTextChange(qsizetype position, const QString& remove
 
 // The signals, the accessibility events and the input method, after the
 // cursor or the selection may have moved.
-void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor) {
+void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor, LineControl::Reread reread) {
+  using R = LineControl::Reread;
   const qsizetype cursor = line_.Cursor();
   const bool selectionMoved = SelectionMoved(oldAnchor, oldCursor);
   // In a line edit's order: the selection, then the cursor, each with a
   // call to the input method.
-  if (selectionMoved) {
-    emit selectionChanged();
+  if (selectionMoved || reread == R::Always) {
+    if (held_)
+      held_->selection = true;
+    else
+      emit selectionChanged();
     UpdateMicroFocus();
   }
   if (cursor != oldCursor) {
-    emit cursorPositionChanged(int(oldCursor), int(cursor));
+    if (!held_)
+      emit cursorPositionChanged(int(oldCursor), int(cursor));
+    else if (!held_->cursorFrom)
+      held_->cursorFrom = oldCursor;
     UpdateMicroFocus();
   }
+  if (reread == R::AsFinished && cursor == oldCursor) UpdateMicroFocus();
   // A reader follows the caret and the selection of the focused text; those
   // of a box without the focus are the program's (an undo from a button
   // selects what came back), and told they would be read beside what the
@@ -239,9 +253,12 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 void TextBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   focusLent_ = false;
-  if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-       reason == Qt::ShortcutFocusReason) &&
-      !hasSelectedText()) {
+  const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::ShortcutFocusReason;
+  // As a line edit, the box asks its input method to read it when a click
+  // brings the focus, or the keyboard finds a selection kept.
+  if (reason == Qt::MouseFocusReason || (byKeyboard && hasSelectedText())) UpdateMicroFocus();
+  if (byKeyboard && !hasSelectedText()) {
     // Qt tells assistive tools of the focus only after this returns. Told at
     // once, the selection would reach a screen reader before the focus, and
     // it would read the box twice; it is told once the focus has been.
@@ -313,6 +330,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
   const bool input = Preedit::IsInput(*event, preedit_.Text());
   const quint64 changes = textChanges_;
   microFocusHeld_ = true;
+  held_.emplace();
   preedit_.Take(*event, line_);
   microFocusHeld_ = false;
   view_.Relayout();
@@ -323,6 +341,16 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     asksCursor = true;
     asksSelection = asksSelection || attribute.length != 0 || (hadSelection && !input);
   }
+  // As a line edit tells an input method's event: the edit and the change
+  // of the text once each, then the selection; the cursor's move from where
+  // it was comes first for a commit or a selection asked for, else last.
+  const HeldSignals held = *std::exchange(held_, std::nullopt);
+  const bool moved = held.cursorFrom && *held.cursorFrom != line_.Cursor();
+  if (moved && asksCursor) emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
+  if (held.edited) emit textEdited(line_.Text());
+  if (held.changed) emit textChanged(line_.Text());
+  if (held.selection) emit selectionChanged();
+  if (moved && !asksCursor) emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
   if (asksCursor ? line_.Cursor() != cursor : preedit_.Cursor() != preeditCursor)
     UpdateMicroFocus();
   if (input) {

@@ -122,11 +122,12 @@ class TextBox : public QWidget {
  private:
   void TextReplaced(qsizetype position, const QString& removed, const QString& inserted,
                     qsizetype oldAnchor, qsizetype oldCursor);
-  void SelectionSet(qsizetype oldAnchor, qsizetype oldCursor);
+  void SelectionSet(qsizetype oldAnchor, qsizetype oldCursor, LineControl::Reread reread);
   void TellTextChange(qsizetype position, const QString& removed, const QString& inserted);
   void TellAccessibleTextChange(qsizetype position, const QString& removed,
                                 const QString& inserted);
-  void TellSelection(qsizetype oldAnchor, qsizetype oldCursor);
+  void TellSelection(qsizetype oldAnchor, qsizetype oldCursor,
+                     LineControl::Reread reread = LineControl::Reread::IfMoved);
   void FinishRestore();
   bool SelectionMoved(qsizetype oldAnchor, qsizetype oldCursor) const;
   void TellAccessibleSelection(bool caret, bool selection);
@@ -145,6 +146,14 @@ class TextBox : public QWidget {
   bool settingText_ = false;              // a text given whole, told as a line edit's setText
   bool focusLent_ = false;                // to a menu or another window, to come back
   bool microFocusHeld_ = false;           // while an input method's event is taken
+  // The signals of an input method's event, told in a line edit's order once it is taken.
+  struct HeldSignals {
+    std::optional<qsizetype> cursorFrom;
+    bool edited = false;
+    bool changed = false;
+    bool selection = false;
+  };
+  std::optional<HeldSignals> held_;
   quint64 textChanges_ = 0;
   // Where the anchor and the cursor stood before an undo or a redo under way.
   std::optional<std::pair<qsizetype, qsizetype>>

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTextLayout>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -183,6 +184,46 @@ QVariantList TakeUpdates() {
   return updates;
 }
 
+// The middle of the run of pixels on the middle line that `widget` maps to `offset`.
+template <typename Widget>
+QPoint PointAt(QWidget* widget, Widget* editor, int offset) {
+  const int y = widget->height() / 2;
+  int first = -1, last = -1;
+  for (int x = 0; x < widget->width(); ++x) {
+    if (editor->cursorPositionAt({x, y}) != offset) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return {(first + last) / 2, y};
+}
+
+// A step of Run's, or one of the mouse's at a character's offset: "click 1",
+// "double 1", "triple 1", "drag 0 2", "middle 1", "out 1 60" (a drag from
+// there to 60 pixels above the widget), or "redo".
+template <typename Widget>
+void RunWithMouse(QWidget* widget, Widget* editor, const QString& step) {
+  const QStringList words = step.split(u' ');
+  const QString& call = words.first();
+  if (call == u"redo") return editor->redo();
+  if (!QStringList{"click", "double", "triple", "drag", "middle", "out"}.contains(call))
+    return Run(editor, step);
+  const QPoint at = PointAt(widget, editor, words.at(1).toInt());
+  if (call == u"middle") return QTest::mouseClick(widget, Qt::MiddleButton, {}, at);
+  if (call == u"click") return QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+  if (call == u"double" || call == u"triple") {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    if (call == u"triple") QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    return;
+  }
+  const QPoint to = call == u"out" ? QPoint(at.x(), -words.at(2).toInt())
+                                   : PointAt(widget, editor, words.at(2).toInt());
+  QTest::mousePress(widget, Qt::LeftButton, {}, at);
+  QTest::mouseMove(widget, to);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+}
+
 }  // namespace
 
 class BoxLineEditTest : public QObject {
@@ -201,6 +242,10 @@ class BoxLineEditTest : public QObject {
   void shouldTellAssistiveToolsAsALineEdit();
   void shouldTellTheInputMethodAsALineEdit_data();
   void shouldTellTheInputMethodAsALineEdit();
+  void shouldAskTheInputMethodToReadAgainAsALineEdit_data();
+  void shouldAskTheInputMethodToReadAgainAsALineEdit();
+  void shouldTellAnInputMethodsEditAsALineEdit_data();
+  void shouldTellAnInputMethodsEditAsALineEdit();
   void shouldAnswerTheAnchorRectangleAsALineEdit();
   void shouldAnswerTheRectanglesOfTheLineAsALineEdit_data();
   void shouldAnswerTheRectanglesOfTheLineAsALineEdit();
@@ -378,6 +423,119 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit() {
       QCOMPARE(boxCursorX[i], lineX);
   }
   QCOMPARE(pair_->Box()->text(), pair_->Line()->text());
+}
+
+void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit_data() {
+  QTest::addColumn<QStringList>("steps");
+  QTest::newRow("typing undone") << QStringList{"1", "2", "undo"};
+  QTest::newRow("typing undone and redone") << QStringList{"1", "2", "undo", "redo"};
+  QTest::newRow("a selection removed, undone") << QStringList{"select 0 2", "<Delete>", "undo"};
+  QTest::newRow("a click") << QStringList{"click 1"};
+  QTest::newRow("a click on the cursor") << QStringList{"click 5", "click 5"};
+  QTest::newRow("a click that deselects") << QStringList{"select 0 2", "click 4"};
+  QTest::newRow("a double click") << QStringList{"double 1"};
+  QTest::newRow("a triple click") << QStringList{"triple 1"};
+  QTest::newRow("a drag") << QStringList{"drag 0 2"};
+  QTest::newRow("a drag back to its press") << QStringList{"drag 2 2"};
+  QTest::newRow("a drag out above") << QStringList{"out 0 60"};
+  QTest::newRow("a drag out above from inside") << QStringList{"out 3 60"};
+  QTest::newRow("a middle click") << QStringList{"middle 1"};
+  QTest::newRow("a clear") << QStringList{"clear"};
+  QTest::newRow("a clear with the cursor inside") << QStringList{"cursor 1", "clear"};
+  QTest::newRow("a deselect") << QStringList{"select 0 2", "deselect"};
+  QTest::newRow("a deselect of nothing") << QStringList{"deselect"};
+  QTest::newRow("nothing to undo or redo") << QStringList{"undo", "redo", "<Ctrl+Z>", "<Ctrl+Y>"};
+  QTest::newRow("select all twice") << QStringList{"<Ctrl+A>", "<Ctrl+A>"};
+  QTest::newRow("select all from a reversed selection") << QStringList{"select 6 -6", "<Ctrl+A>"};
+  QTest::newRow("a program's selection again") << QStringList{"select 1 2", "select 1 2"};
+  QTest::newRow("a program's selection reversed")
+      << QStringList{"select 1 2", "select 3 -2", "select 3 -2"};
+  QTest::newRow("a program's empty selection") << QStringList{"select 1 2", "select 2 0"};
+  QTest::newRow("a program's selection past the end") << QStringList{"select 4 9", "select 4 9"};
+  QTest::newRow("Backspace at the start") << QStringList{"cursor 0", "<Backspace>"};
+  QTest::newRow("Delete at the end") << QStringList{"<Delete>"};
+  // Ctrl+K and Ctrl+U are a line edit's keys on X11 only.
+  QTest::newRow("Ctrl+K over a reversed selection") << QStringList{"select 6 -2", "<Ctrl+K>"};
+  QTest::newRow("Ctrl+K at the end") << QStringList{"cursor 2", "cursor 6", "<Ctrl+K>"};
+  QTest::newRow("Ctrl+U twice") << QStringList{"cursor 2", "<Ctrl+U>", "<Ctrl+U>"};
+  QTest::newRow("Ctrl+Delete at the end after a selection")
+      << QStringList{"select 6 -1", "<Ctrl+Delete>"};
+}
+
+// Each step's calls to QInputMethod::update, with their queries, in a text
+// set first: what a line edit asks of its input method after program calls,
+// keys and the mouse.
+void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit() {
+  QFETCH(QStringList, steps);
+  struct Run {
+    std::vector<QVariantList> updates;
+    QStringList signalsEmitted;
+    QString text;
+    QString selected;  // read before the other widget takes the focus away
+  };
+  const auto run = [&](QWidget* widget, auto* editor) {
+    widget->setFocus();
+    editor->setText(QStringLiteral("12 345"));
+    QCoreApplication::processEvents();
+    TakeUpdates();
+    Run done;
+    RecordSignals(editor, done.signalsEmitted);
+    for (const QString& step : steps) {
+      RunWithMouse(widget, editor, step);
+      done.updates.push_back(TakeUpdates());
+    }
+    QObject::disconnect(editor, nullptr, widget, nullptr);
+    done.text = editor->text();
+    done.selected = editor->selectedText();
+    return done;
+  };
+  const Run line = run(pair_->Line(), pair_->Line());
+  QVERIFY2(
+      std::ranges::any_of(line.updates, [](const QVariantList& one) { return !one.isEmpty(); }),
+      "no counting input method; run with QT_IM_MODULE=pondrelcount");
+  const Run box = run(pair_->Box(), pair_->Box());
+  for (std::size_t i = 0; i < line.updates.size(); ++i)
+    QVERIFY2(box.updates[i] == line.updates[i],
+             qPrintable(QStringLiteral("%1: %2 calls, a line edit %3")
+                            .arg(steps[qsizetype(i)])
+                            .arg(box.updates[i].size())
+                            .arg(line.updates[i].size())));
+  QCOMPARE(box.signalsEmitted.join(u" | "), line.signalsEmitted.join(u" | "));
+  QCOMPARE(box.text, line.text);
+  QCOMPARE(box.selected, line.selected);
+}
+
+void BoxLineEditTest::shouldTellAnInputMethodsEditAsALineEdit_data() {
+  QTest::addColumn<bool>("selectAll");
+  QTest::addColumn<std::vector<Composing>>("steps");
+  using C = Composing;
+  QTest::newRow("a commit") << false << std::vector<Composing>{C::Committed("5")};
+  QTest::newRow("a commit over a selection") << true << std::vector<Composing>{C::Committed("5")};
+  QTest::newRow("a composition over a selection")
+      << true << std::vector<Composing>{C::Shown("k"), C::Committed("x")};
+  QTest::newRow("a commit that replaces the character before the cursor")
+      << false << std::vector<Composing>{C::Committed("x", -1, 1)};
+}
+
+// The signals of input-method events in a line edit's order: for a commit
+// the cursor's move comes first, else after the text's change.
+void BoxLineEditTest::shouldTellAnInputMethodsEditAsALineEdit() {
+  QFETCH(bool, selectAll);
+  QFETCH(std::vector<Composing>, steps);
+  const auto run = [&](QWidget* widget, auto* editor) {
+    widget->setFocus();
+    editor->setText(QStringLiteral("12 345"));
+    editor->setCursorPosition(2);
+    if (selectAll) editor->selectAll();
+    QStringList log;
+    RecordSignals(editor, log);
+    for (const Composing& step : steps) Send(widget, step);
+    QObject::disconnect(editor, nullptr, widget, nullptr);
+    return std::pair(log.join(u" | "), editor->text());
+  };
+  const auto line = run(pair_->Line(), pair_->Line());
+  QVERIFY(!line.first.isEmpty());
+  QCOMPARE(run(pair_->Box(), pair_->Box()), line);
 }
 
 // With a selection, the anchor's rectangle stands at the selection's other

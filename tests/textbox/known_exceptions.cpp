@@ -390,7 +390,8 @@ constexpr KnownException Exceptions[] = {
    "a line edit puts its cursor where the program says", &SplitsAPair},
   {"a press or a drop while a composition is shown",
    "a line edit maps the point on its text drawn with the composition and counts the composition's "
-   "characters in the position it lands on, even past the end of its text", &LandsOnAComposition},
+   "characters in the position it lands on, even past the end of its text; a drop moves its cursor "
+   "there and back, each move with its signal and its call to the input method", &LandsOnAComposition},
   {"a direction decided past the first 4,096 characters",
    "the box reads the direction from the first 4,096 characters only, so that no edit of a long text "
    "reads all of it; past them the text reads left to right, so a key may move the cursor and the "
@@ -490,13 +491,10 @@ const std::vector<AwaitedFix>& Awaited() {
     {"imAnchorRectangle", "box differs: its anchor rectangle, without a selection the cursor's, "
      "differs as that one does where a composition is shown or a step ends one", nullptr,
      {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
-    {"inputMethodUpdates", "box differs: it asks the input method to read it again less often than a "
-     "line edit after an undo or a redo, a click, a double or triple click, a drag, a drag out of "
-     "it, a middle click, a clear and a deselect", nullptr,
-     {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
-    {"signals", "box differs: for an input method's commit it emits the cursor's signal after "
-     "textEdited and textChanged, where a line edit emits it first", &SignalsEndAlike,
-     {Step::With(K::Commit, QStringLiteral("5"))}},
+    {"signals", "box differs: a triple click after a double click on a word with a joiner "
+     "(\u0628\u200c\ue000) emits selectionChanged once more than a line edit", &SignalsEndAlike,
+     {Step::With(K::SetText, QString::fromUtf8("\u0628\u200c\ue000")), Step::At(K::DoubleClick, 2),
+      Step::At(K::TripleClick, 2)}},
     {"accessibleEvents", "box differs: a line edit tells a selection of nothing when a press or a "
      "drag deselects, the selection the keyboard's focus makes before the focus, the selection a "
      "word erase makes before its removal, an empty insert when nothing is pasted over a "

@@ -105,7 +105,9 @@ std::vector<NamedCase> NamedCases() {
                                             Paste(QStringLiteral("5") + QChar(0) + QStringLiteral("6"))}},
     {"an empty clipboard pasted over a selection", {SetText(Words), SelectAll, Paste({})}},
     {"a click inside a composition", {Step::With(K::Preedit, QStringLiteral("kana")), Step::At(K::Click, 3)}},
-    {"a drop during a composition", {Step::With(K::Preedit, QStringLiteral("-")), Step::With(K::Drop, QStringLiteral("5"), 1)}},
+    NamedCase{"a drop during a composition", {Step::With(K::Preedit, QStringLiteral("-")),
+                                              Step::With(K::Drop, QStringLiteral("5"), 1)}}
+        .Excused(QStringLiteral("a press or a drop while a composition is shown")),
     {"Ctrl+Home and Ctrl+End are not a line edit's", {SetText(Words), Left, Key(Qt::CTRL | Qt::Key_Home),
                                                       Key(Qt::CTRL | Qt::SHIFT | Qt::Key_End)}},
     NamedCase{"a middle click places the cursor", {SetText(Words), Step::At(K::MiddleClick, 2)}},
