@@ -53,6 +53,19 @@ class DifferentialTest : public QObject {
 
 namespace {
 
+// A difference in the events told to assistive tools alone, both widgets
+// ending on `text` with nothing selected.
+Difference EventsDifference(const QString& text, const QStringList& boxTold,
+                            const QStringList& lineTold) {
+  Difference difference;
+  difference.fields = {QStringLiteral("accessibleEvents: box [...], line edit [...]")};
+  difference.line.text = difference.box.text = text;
+  difference.line.selectionLength = difference.box.selectionLength = 0;
+  difference.box.accessibleEvents = boxTold;
+  difference.line.accessibleEvents = lineTold;
+  return difference;
+}
+
 void AddRows(const std::vector<NamedCase>& cases) {
   QTest::addColumn<NamedCase>("named");
   for (const NamedCase& named : cases) QTest::newRow(named.name) << named;
@@ -310,15 +323,10 @@ void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold() {
   QFETCH(QStringList, lineTold);
   QFETCH(QStringList, more);
   QFETCH(bool, excused);
-  Difference difference;
-  difference.fields =
-      QStringList{QStringLiteral("accessibleEvents: box [...], line edit [...]")} + more;
+  Difference difference = EventsDifference(textAfter, boxTold, lineTold);
+  difference.fields += more;
   difference.lineBefore.text = textBefore;
-  difference.line.text = difference.box.text = textAfter;
-  difference.line.selectionLength = difference.box.selectionLength = 0;
   difference.lineLengthBefore = textBefore.size();
-  difference.box.accessibleEvents = boxTold;
-  difference.line.accessibleEvents = lineTold;
   const KnownException* exception = ExceptionFor(script, difference);
   const QString name = QStringLiteral("a line edit's undo told as no change of the text");
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
@@ -360,14 +368,9 @@ void DifferentialTest::shouldExcuseOnlyACharacterToldInHalves() {
   QFETCH(QStringList, boxTold);
   QFETCH(QStringList, lineTold);
   QFETCH(bool, excused);
-  Difference difference;
-  difference.fields = {QStringLiteral("accessibleEvents: box [...], line edit [...]")};
+  Difference difference = EventsDifference(QStringLiteral("1"), boxTold, lineTold);
   difference.lineBefore.text = QStringLiteral("1\U0001F44D");
-  difference.line.text = difference.box.text = QStringLiteral("1");
-  difference.line.selectionLength = difference.box.selectionLength = 0;
   difference.lineLengthBefore = difference.lineBefore.text.size();
-  difference.box.accessibleEvents = boxTold;
-  difference.line.accessibleEvents = lineTold;
   const KnownException* exception = ExceptionFor(script, difference);
   const QString name = QStringLiteral("a line edit's character of two units told as two halves");
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
@@ -402,13 +405,8 @@ void DifferentialTest::shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus() {
   QFETCH(QStringList, lineTold);
   QFETCH(bool, excused);
   const Script paste = {Step::With(Step::Kind::Paste, QStringLiteral("5"))};
-  Difference difference;
-  difference.fields = {QStringLiteral("accessibleEvents: box [...], line edit [...]")};
-  difference.line.text = difference.box.text = QStringLiteral("5");
-  difference.line.selectionLength = difference.box.selectionLength = 0;
+  Difference difference = EventsDifference(QStringLiteral("5"), boxTold, lineTold);
   difference.box.focused = difference.line.focused = focused;
-  difference.box.accessibleEvents = boxTold;
-  difference.line.accessibleEvents = lineTold;
   const KnownException* exception = ExceptionFor(paste, difference);
   const QString name = QStringLiteral("the box's caret and selection without the focus");
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
