@@ -63,11 +63,14 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
     if (!restoredFrom_) restoredFrom_ = std::pair(oldAnchor, oldCursor);
     return;
   }
-  if (held_)
+  // The same text set again is no change: neither its signal nor the call
+  // to the input method that goes with it, as in a line edit.
+  if (held_) {
     held_->changed = true;
-  else if (!settingTheSameText_)
+  } else if (!settingTheSameText_) {
     emit textChanged(line_.Text());
-  UpdateMicroFocus();
+  }
+  if (!settingTheSameText_) UpdateMicroFocus();
   TellSelection(oldAnchor, oldCursor);
   if (settingText_) TellTextChange(position, removed, inserted);
   if (line_.Cursor() == oldCursor) UpdateMicroFocus();

@@ -460,6 +460,8 @@ void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit_data() {
   QTest::newRow("Ctrl+U twice") << QStringList{"cursor 2", "<Ctrl+U>", "<Ctrl+U>"};
   QTest::newRow("Ctrl+Delete at the end after a selection")
       << QStringList{"select 6 -1", "<Ctrl+Delete>"};
+  QTest::newRow("setText of the same text twice")
+      << QStringList{"setText \u05d1", "setText \u05d1"};
 }
 
 // Each step's calls to QInputMethod::update, with their queries, in a text
@@ -496,10 +498,11 @@ void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit() {
   const Run box = run(pair_->Box(), pair_->Box());
   for (std::size_t i = 0; i < line.updates.size(); ++i)
     QVERIFY2(box.updates[i] == line.updates[i],
-             qPrintable(QStringLiteral("%1: %2 calls, a line edit %3")
+             qPrintable(QStringLiteral("step %4, %1: %2 calls, a line edit %3")
                             .arg(steps[qsizetype(i)])
                             .arg(box.updates[i].size())
-                            .arg(line.updates[i].size())));
+                            .arg(line.updates[i].size())
+                            .arg(i + 1)));
   QCOMPARE(box.signalsEmitted.join(u" | "), line.signalsEmitted.join(u" | "));
   QCOMPARE(box.text, line.text);
   QCOMPARE(box.selected, line.selected);

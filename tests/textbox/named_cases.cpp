@@ -204,6 +204,7 @@ std::vector<NamedCase> NamedCases() {
         .Passes(Halves),
     NamedCase{"Delete of a flag's letter told whole", {Type(QStringLiteral("\U0001F1EB1")), Home,
                                                        Key(Qt::Key_Delete)}}.Passes(Halves),
+    {"setText of the same text twice", {SetText(QStringLiteral("\u05d1")), SetText(QStringLiteral("\u05d1"))}},
   };
   // clang-format on
 }
