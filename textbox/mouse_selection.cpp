@@ -107,13 +107,15 @@ void MouseSelection::DoubleClick(const QMouseEvent& event) {
     line_.Select(line_.Cursor(), line_.Cursor());  // the word was the composition, and it is gone
   selecting_ = true;
   sinceDoubleClick_.start();
+  tripleClickTime_ = QApplication::doubleClickInterval();
   doubleClickAt_ = event.position().toPoint();
 }
 
-// As a line edit counts one: soon after a double-click, and near it.
+// As a line edit counts one: soon after a double-click, and near it. How
+// soon is the double-click's time when it was made, as a line edit starts
+// its timer then; a time changed since counts for the next one.
 bool MouseSelection::IsTripleClick(QPoint at) const {
-  return sinceDoubleClick_.isValid() &&
-         sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+  return sinceDoubleClick_.isValid() && sinceDoubleClick_.elapsed() < tripleClickTime_ &&
          (at - doubleClickAt_).manhattanLength() < DragDistance();
 }
 

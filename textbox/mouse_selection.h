@@ -41,6 +41,7 @@ class MouseSelection {
   Preedit& preedit_;
   bool selecting_ = false;
   QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click selects all
+  int tripleClickTime_ = 0;         // how soon: the double-click's time when it was made
   QPoint doubleClickAt_;
   QPoint pressAt_;  // where the last press was, which a quick selection is measured from
   std::optional<QPoint> pressOnSelection_;  // where a press that may start a drag was

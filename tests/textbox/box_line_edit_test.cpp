@@ -40,6 +40,7 @@ class Pair {
     box_ = new TextBox(&window_);
     line_ = new QLineEdit(&window_);
     line_->setMaxLength(INT_MAX);
+    line_->setDragEnabled(true);  // as the box, whose selection is always dragged
     other_ = new QPushButton(QStringLiteral("Other"), &window_);
     const int height = box_->sizeHint().height();
     box_->setGeometry(10, 10, 120, height);
@@ -199,12 +200,16 @@ QPoint PointAt(QWidget* widget, Widget* editor, int offset) {
 
 // A step of Run's, or one of the mouse's at a character's offset: "click 1",
 // "double 1", "triple 1", "drag 0 2", "middle 1", "out 1 60" (a drag from
-// there to 60 pixels above the widget), or "redo".
+// there to 60 pixels above the widget), or "redo"; or "interval 1", the
+// double-click's time set to 1 ms, and "apart 20", 20 ms let pass with
+// events processed, so that a line edit's timer for a third click runs out.
 template <typename Widget>
 void RunWithMouse(QWidget* widget, Widget* editor, const QString& step) {
   const QStringList words = step.split(u' ');
   const QString& call = words.first();
   if (call == u"redo") return editor->redo();
+  if (call == u"interval") return QApplication::setDoubleClickInterval(words.at(1).toInt());
+  if (call == u"apart") return QTest::qWait(words.at(1).toInt());
   if (!QStringList{"click", "double", "triple", "drag", "middle", "out"}.contains(call))
     return Run(editor, step);
   const QPoint at = PointAt(widget, editor, words.at(1).toInt());
@@ -235,7 +240,10 @@ class BoxLineEditTest : public QObject {
     pair_ = std::make_unique<Pair>();
     QVERIFY(pair_->Active());
   }
-  void cleanup() { pair_.reset(); }
+  void cleanup() {
+    pair_.reset();
+    QApplication::setDoubleClickInterval(doubleClickInterval_);
+  }
   void shouldTellProgramCallsAndKeysAsALineEdit_data();
   void shouldTellProgramCallsAndKeysAsALineEdit();
   void shouldTellAssistiveToolsAsALineEdit_data();
@@ -259,9 +267,11 @@ class BoxLineEditTest : public QObject {
 
  private:
   std::unique_ptr<Pair> pair_;
+  int doubleClickInterval_ = 0;  // the platform's, put back after each test
 };
 
 void BoxLineEditTest::initTestCase() {
+  doubleClickInterval_ = QApplication::doubleClickInterval();
   InstallBoxAccessibility();
   QAccessible::installUpdateHandler(&RecordTold);
 }
@@ -460,6 +470,10 @@ void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit_data() {
   QTest::newRow("Ctrl+U twice") << QStringList{"cursor 2", "<Ctrl+U>", "<Ctrl+U>"};
   QTest::newRow("Ctrl+Delete at the end after a selection")
       << QStringList{"select 6 -1", "<Ctrl+Delete>"};
+  // A third click is measured by the double-click's time when the double
+  // click was made, not by the time set since.
+  QTest::newRow("a click once the triple click's time ran out, the time since lengthened")
+      << QStringList{"interval 1", "double 2", "apart 20", "interval 1000", "click 2"};
   QTest::newRow("setText of the same text twice")
       << QStringList{"setText \u05d1", "setText \u05d1"};
 }

@@ -452,23 +452,6 @@ bool TextSignalsEndAlike(const EditorState& box, const EditorState& line) {
          edited(box.signalsEmitted) == edited(line.signalsEmitted);
 }
 
-// Where the cursor signals took the cursor from and to, nothing when it is back.
-std::pair<QString, QString> Moved(const QStringList& told) {
-  QStringList moves = told;
-  moves.removeIf([](const QString& one) { return !one.startsWith(u"cursorPositionChanged"); });
-  if (moves.isEmpty()) return {};
-  const QString from = moves.first().section(u' ', 1, 1);
-  const QString to = moves.last().section(u' ', 2, 2);
-  if (from == to) return {};
-  return {from, to};
-}
-
-// The signals end on the same text, edited or not, and the same cursor,
-// whatever came on the way and in whichever order.
-bool SignalsEndAlike(const EditorState& box, const EditorState& line) {
-  return TextSignalsEndAlike(box, line) && Moved(box.signalsEmitted) == Moved(line.signalsEmitted);
-}
-
 // A difference in the events where a line edit told of its change of the
 // text, if it made one, and told it whole: an untold change and one told
 // in halves are no fault of the box.
@@ -491,10 +474,6 @@ const std::vector<AwaitedFix>& Awaited() {
     {"imAnchorRectangle", "box differs: its anchor rectangle, without a selection the cursor's, "
      "differs as that one does where a composition is shown or a step ends one", nullptr,
      {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
-    {"signals", "box differs: a triple click after a double click on a word with a joiner "
-     "(\u0628\u200c\ue000) emits selectionChanged once more than a line edit", &SignalsEndAlike,
-     {Step::With(K::SetText, QString::fromUtf8("\u0628\u200c\ue000")), Step::At(K::DoubleClick, 2),
-      Step::At(K::TripleClick, 2)}},
     {"accessibleEvents", "box differs: a line edit tells a selection of nothing when a press or a "
      "drag deselects, the selection the keyboard's focus makes before the focus, the selection a "
      "word erase makes before its removal, an empty insert when nothing is pasted over a "

@@ -204,6 +204,10 @@ std::vector<NamedCase> NamedCases() {
         .Passes(Halves),
     NamedCase{"Delete of a flag's letter told whole", {Type(QStringLiteral("\U0001F1EB1")), Home,
                                                        Key(Qt::Key_Delete)}}.Passes(Halves),
+    {"a triple click after a double click on a word with a joiner",
+     {SetText(QStringLiteral("\u0628\u200c\ue000")), Step::At(K::DoubleClick, 2), Step::At(K::TripleClick, 2)}},
+    {"a triple click after a double click on a blank", {Paste(QStringLiteral(" ")), Step::At(K::DoubleClick, 1),
+                                                        Step::At(K::TripleClick, 1)}},
     {"setText of the same text twice", {SetText(QStringLiteral("\u05d1")), SetText(QStringLiteral("\u05d1"))}},
   };
   // clang-format on
