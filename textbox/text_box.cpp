@@ -76,8 +76,10 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
   if (line_.Cursor() == oldCursor) UpdateMicroFocus();
 }
 
+// A move ends a composition, as a line edit commits its own before it
+// moves; a change only finished (a deselect) leaves it shown.
 void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor, LineControl::Reread reread) {
-  preedit_.Cancel();
+  if (reread != LineControl::Reread::AsFinished) preedit_.Cancel();
   view_.Relayout();
   ShowCursor();
   if (line_.Restoring() && restoredFrom_) return;

@@ -209,6 +209,8 @@ std::vector<NamedCase> NamedCases() {
     {"a triple click after a double click on a blank", {Paste(QStringLiteral(" ")), Step::At(K::DoubleClick, 1),
                                                         Step::At(K::TripleClick, 1)}},
     {"setText of the same text twice", {SetText(QStringLiteral("\u05d1")), SetText(QStringLiteral("\u05d1"))}},
+    {"a composition after a deselect during one", {Step::With(K::Preedit, QStringLiteral("\u05d1  ")), Step::At(K::Deselect, 0),
+                                                   Step::With(K::Preedit, QStringLiteral(" \u05d1\u05d1"))}},
   };
   // clang-format on
 }
