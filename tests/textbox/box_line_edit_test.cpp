@@ -140,18 +140,21 @@ void Run(Widget* widget, const QString& step) {
 }
 
 // One input-method event: a composition with its cursor, or a commit
-// replacing `replaceLength` characters from `replaceFrom` around the cursor.
+// replacing `replaceLength` characters from `replaceFrom` around the cursor;
+// or, between them, the program's deselect.
 struct Composing {
   QString preedit;
   int cursor = -1;  // none
   QString commit;
   int replaceFrom = 0;
   int replaceLength = 0;
+  bool deselect = false;
 
   static Composing Shown(const QString& text, int cursor = -1) { return {text, cursor, {}, 0, 0}; }
   static Composing Committed(const QString& text, int from = 0, int length = 0) {
     return {{}, -1, text, from, length};
   }
+  static Composing Deselected() { return {{}, -1, {}, 0, 0, true}; }
 };
 
 }  // namespace
@@ -365,6 +368,9 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
       << "12" << true << std::vector<Composing>{C::Shown("k")};
   QTest::newRow("a commit that replaces the character before the cursor")
       << "12" << false << std::vector<Composing>{C::Committed("x", -1, 1)};
+  // A line edit's deselect moves nothing, and its composition stays.
+  QTest::newRow("a composition after a deselect during one")
+      << "12" << false << std::vector<Composing>{C::Shown("ka"), C::Deselected(), C::Shown("ki")};
   // A conversion shows other characters and puts the method's cursor at
   // their start, or hides it, as anthy does on Space.
   const QString kanji = QString::fromUtf8("\u6f22\u5b57\u6f22\u5b57");
@@ -411,7 +417,10 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit() {
     return widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
   };
   for (const Composing& step : steps) {
-    Send(pair_->Box(), step);
+    if (step.deselect)
+      pair_->Box()->deselect();
+    else
+      Send(pair_->Box(), step);
     boxUpdates.push_back(TakeUpdates());
     boxCursorX.push_back(cursorX(pair_->Box()));
     const QRect cursor = pair_->Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
@@ -419,7 +428,10 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit() {
   }
   start(pair_->Line(), pair_->Line());
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    Send(pair_->Line(), steps[i]);
+    if (steps[i].deselect)
+      pair_->Line()->deselect();
+    else
+      Send(pair_->Line(), steps[i]);
     const QVariantList lineUpdates = TakeUpdates();
     QVERIFY2(!lineUpdates.isEmpty(),
              "no counting input method; run with QT_IM_MODULE=pondrelcount");
