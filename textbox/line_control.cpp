@@ -194,8 +194,10 @@ std::optional<QString> LineControl::Replace(qsizetype position, qsizetype length
   if (history == History::Forget) history_.Clear();
   const qsizetype oldAnchor = anchor_;
   const qsizetype oldCursor = cursor_;
-  anchor_ = anchor;
-  cursor_ = cursor;
+  // An edit may join two lone halves into a pair around a position: it
+  // goes to the pair's start, so that none stands between its halves.
+  anchor_ = CharacterStart(anchor);
+  cursor_ = CharacterStart(cursor);
   direction_.Update(text_, position, removed.size(), in.size());
   // As a line edit tells them: the edit first, then the change.
   if (told == Told::AsEdit) emit textEdited();

@@ -45,6 +45,8 @@ class DifferentialTest : public QObject {
   void shouldExcuseOnlyACharacterToldInHalves();
   void shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus_data();
   void shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus();
+  void shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair_data();
+  void shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair();
 
  private:
   std::unique_ptr<Comparator> plain_;
@@ -412,6 +414,60 @@ void DifferentialTest::shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus() {
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
            excused ? name : QString());
   if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
+}
+
+void DifferentialTest::shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QString>("boxText");
+  QTest::addColumn<int>("boxCursor");
+  QTest::addColumn<QString>("lineText");
+  QTest::addColumn<int>("lineCursor");
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<QString>("excusedBy");
+  const Script del = {Step::Press(Qt::Key_Delete)};
+  const Script program = {Step::At(Step::Kind::SetCursor, 1)};
+  // A skin tone's two halves, joined.
+  const QString pair = QString(QChar(0xD83C)) + QChar(0xDFFD);
+  const QString joins = QStringLiteral("an edit that joins two halves of a pair around the cursor");
+  const QStringList cursor = {QStringLiteral("cursor: box 0, line edit 1"),
+                              QStringLiteral("signals: box [...], line edit [...]"),
+                              QStringLiteral("inputMethodUpdates: box 2, line edit 1")};
+  const QStringList clipboard =
+      cursor + QStringList{QStringLiteral("clipboard: box \"\", line edit \"1\"")};
+  QTest::newRow("a Delete") << del << pair << 0 << pair << 1 << cursor << joins;
+  QTest::newRow("a program's cursor")
+      << program << pair << 0 << pair << 1 << cursor
+      << QStringLiteral("a program's position between the halves of a surrogate pair");
+  QTest::newRow("another text") << del << pair + u'1' << 0 << pair << 1
+                                << (cursor + QStringList{QStringLiteral("text: box, line edit")})
+                                << QString();
+  QTest::newRow("the box's cursor after the pair")
+      << del << pair << 2 << pair << 1 << cursor << QString();
+  QTest::newRow("no pair at the cursor")
+      << del << QStringLiteral("12") << 0 << QStringLiteral("12") << 1 << cursor << QString();
+  QTest::newRow("the clipboard as well") << del << pair << 0 << pair << 1 << clipboard << QString();
+}
+
+// An edit that joins two halves around the cursor excuses where the cursor
+// is and what tells of it, on the same text, and nothing else.
+void DifferentialTest::shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair() {
+  QFETCH(Script, script);
+  QFETCH(QString, boxText);
+  QFETCH(int, boxCursor);
+  QFETCH(QString, lineText);
+  QFETCH(int, lineCursor);
+  QFETCH(QStringList, fields);
+  QFETCH(QString, excusedBy);
+  Difference difference;
+  difference.fields = fields;
+  difference.box.text = boxText;
+  difference.box.cursor = boxCursor;
+  difference.line.text = lineText;
+  difference.line.cursor = lineCursor;
+  difference.lineBefore.text = lineText.left(lineCursor) + u'1' + lineText.mid(lineCursor);
+  difference.lineBefore.cursor = lineCursor;
+  const KnownException* exception = ExceptionFor(script, difference);
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
 }
 
 }  // namespace pondrel::test

@@ -63,6 +63,31 @@ bool DecidedPastTheReach(const QString& text) {
 
 QString Name(const QString& field) { return field.section(u':', 0, 0); }
 
+// An edit (a Delete, a cut, an undo) took out what stood between two lone
+// halves, and they make a pair around the cursor: the box's cursor goes to
+// the pair's start, a line edit's stays between the halves, on the same
+// text. Only where the cursor is and what tells of it differ.
+bool JoinsAPair(const Script& script, const Difference& difference) {
+  const Step::Kind kind = script.at(difference.step).kind;
+  if (kind == Step::Kind::SetCursor || kind == Step::Kind::SetSelection) return false;
+  static const QStringList cursor = {QStringLiteral("cursor"),
+                                     QStringLiteral("accessibleCaret"),
+                                     QStringLiteral("imCursorPosition"),
+                                     QStringLiteral("imAnchorPosition"),
+                                     QStringLiteral("cursorX"),
+                                     QStringLiteral("imCursorRectangle"),
+                                     QStringLiteral("imAnchorRectangle"),
+                                     QStringLiteral("signals"),
+                                     QStringLiteral("inputMethodUpdates"),
+                                     QStringLiteral("accessibleEvents")};
+  const EditorState& box = difference.box;
+  const EditorState& line = difference.line;
+  const bool onlyTheCursor = std::ranges::all_of(
+      difference.fields, [&](const QString& field) { return cursor.contains(Name(field)); });
+  return onlyTheCursor && box.text == line.text && SplitsPair(line.text, line.cursor) &&
+         box.cursor == line.cursor - 1;
+}
+
 // The box answers an input method with a part of the text, where it stands in the text.
 bool IsAPart(const Difference& difference) {
   const EditorState& box = difference.box;
@@ -388,6 +413,10 @@ constexpr KnownException Exceptions[] = {
   {"a program's position between the halves of a surrogate pair",
    "the box keeps every position on a character's first half, so that no edit can split a pair; "
    "a line edit puts its cursor where the program says", &SplitsAPair},
+  {"an edit that joins two halves of a pair around the cursor",
+   "an edit that takes out what stood between two lone halves of a surrogate pair makes them a pair "
+   "around the cursor; the box's cursor goes to the pair's start, so that no edit can split it, and "
+   "a line edit's stays between the halves, where its next Backspace takes one half away", &JoinsAPair},
   {"a press or a drop while a composition is shown",
    "a line edit maps the point on its text drawn with the composition and counts the composition's "
    "characters in the position it lands on, even past the end of its text; a drop moves its cursor "

@@ -69,6 +69,11 @@ void LineEditTest::shouldEdit_data() {
       << QStringList{"123", "Home", "Shift+Right", "Right"} << "123" << 2 << 2;
   QTest::newRow("Shift+Right over a surrogate pair")
       << QStringList{"a" + Emoji, "Home", "Right", "Shift+Right"} << "a" + Emoji << 1 << 3;
+  // The two lone halves a Delete brings together make a pair, and the
+  // cursor goes to its start rather than stay between them.
+  const QString high(QChar(0xD83C)), low(QChar(0xDFFD));
+  QTest::newRow("Delete that joins two halves")
+      << QStringList{high + "1" + low, "Home", "Right", "Delete"} << high + low << 0 << 0;
   QTest::newRow("Clear") << QStringList{"12", "Clear"} << "" << 0 << 0;
   // Clear removes the text as a selection, and undo brings it back selected.
   QTest::newRow("Clear undone") << QStringList{"12", "Clear", "Undo"} << "12" << 0 << 2;

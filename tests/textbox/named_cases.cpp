@@ -208,6 +208,10 @@ std::vector<NamedCase> NamedCases() {
      {SetText(QStringLiteral("\u0628\u200c\ue000")), Step::At(K::DoubleClick, 2), Step::At(K::TripleClick, 2)}},
     {"a triple click after a double click on a blank", {Paste(QStringLiteral(" ")), Step::At(K::DoubleClick, 1),
                                                         Step::At(K::TripleClick, 1)}},
+    NamedCase{"a Delete that joins two halves around the cursor",
+              {SetText(QString(QChar(0xD83C)) + QStringLiteral("1") + QChar(0xDFFD)), Step::At(K::SetCursor, 1),
+               Key(Qt::Key_Delete), Key(Qt::Key_Backspace)}}
+        .Excused(QStringLiteral("an edit that joins two halves of a pair around the cursor")),
     {"setText of the same text twice", {SetText(QStringLiteral("\u05d1")), SetText(QStringLiteral("\u05d1"))}},
     {"a composition after a deselect during one", {Step::With(K::Preedit, QStringLiteral("\u05d1  ")), Step::At(K::Deselect, 0),
                                                    Step::With(K::Preedit, QStringLiteral(" \u05d1\u05d1"))}},
