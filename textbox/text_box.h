@@ -130,6 +130,7 @@ class TextBox : public QWidget {
                      LineControl::Reread reread = LineControl::Reread::IfMoved);
   void FinishRestore();
   bool SelectionMoved(qsizetype oldAnchor, qsizetype oldCursor) const;
+  void TellPosition(bool caret, bool selection);
   void TellAccessibleSelection(bool caret, bool selection);
   void UpdateMicroFocus();
   void ShowCursor();

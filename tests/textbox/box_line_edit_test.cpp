@@ -316,6 +316,16 @@ void BoxLineEditTest::shouldTellAssistiveToolsAsALineEdit_data() {
       << QStringList{"setText", "setText 9", "setText 9"};
   QTest::newRow("typing over a selection") << QStringList{"select 0 2", "9"};
   QTest::newRow("insert over a selection") << QStringList{"select 1 2", "insert 78"};
+  // A move that selects tells its selection even where it stays.
+  QTest::newRow("Shift+Right at the end") << QStringList{"<Shift+Right>"};
+  QTest::newRow("Shift+End over a selection to the end")
+      << QStringList{"cursor 2", "<Shift+End>", "<Shift+End>"};
+  QTest::newRow("Ctrl+A twice") << QStringList{"<Ctrl+A>", "<Ctrl+A>"};
+  // A word erase tells the selection it makes, then the removal.
+  QTest::newRow("Ctrl+K over a selection from its start")
+      << QStringList{"<Shift+Home>", "<Ctrl+K>"};
+  QTest::newRow("Ctrl+Delete at the start") << QStringList{"<Home>", "<Ctrl+Delete>"};
+  QTest::newRow("Backspace over a selection") << QStringList{"select 1 2", "<Backspace>"};
 }
 
 // Each step's caret, selection and text events, in order, on the focused

@@ -293,9 +293,16 @@ bool IsUndo(const Step& step) {
 // nothing of it; the box tells the change and where the caret and the
 // selection end up, so that a reader's copy of the text follows. In a long
 // text the part the box answers an input method with may differ as well.
+// An undo that puts back the text it had (typing over a selection the
+// character it replaced) is told alike: the box tells each change as it
+// makes it, without a copy of a long text to compare, and a line edit tells
+// nothing at all.
 bool UndoesUntold(const Script& script, const Difference& difference) {
   const Step& step = script.at(difference.step);
-  return (IsUndo(step) || IsRedo(step)) && ChangesUntold(difference.line, difference.lineBefore) &&
+  const EditorState& line = difference.line;
+  const bool untold = ChangesUntold(line, difference.lineBefore) ||
+                      (line.text == difference.lineBefore.text && line.accessibleEvents.isEmpty());
+  return (IsUndo(step) || IsRedo(step)) && untold &&
          !TextOnly(difference.box.accessibleEvents).isEmpty() &&
          std::ranges::all_of(difference.fields, [&](const QString& field) {
            return Name(field) == u"accessibleEvents" || ExplainedByAPart(field, difference);
@@ -368,6 +375,36 @@ bool UnfocusedUntold(const Script&, const Difference& difference) {
          });
 }
 
+// Qt tells assistive tools of the focus only after the box's focusInEvent;
+// a line edit tells the selection that the keyboard's focus makes there,
+// before the focus. The box tells it after the focus, with its caret: the
+// same selection, all else alike.
+bool SelectedAfterTheFocus(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  if (step.kind != Step::Kind::FocusBack || step.at != 0) return false;
+  const QString focus = QStringLiteral("event 0x8005");
+  const QStringList& box = difference.box.accessibleEvents;
+  const QStringList& line = difference.line.accessibleEvents;
+  const qsizetype boxFocus = box.indexOf(focus);
+  const qsizetype lineFocus = line.indexOf(focus);
+  if (boxFocus < 0 || lineFocus < 0) return false;
+  const auto selections = [](const QStringList& told) {
+    QStringList only = told;
+    only.removeIf([](const QString& one) { return !one.startsWith(u"selection"); });
+    return only;
+  };
+  const auto untoldOfThePosition = [](const QStringList& told) {
+    return Without(told, PositionEvents) == told;
+  };
+  return !selections(line).isEmpty() && selections(box) == selections(line) &&
+         Without(box, PositionEvents) == Without(line, PositionEvents) &&
+         untoldOfThePosition(box.mid(0, boxFocus)) &&
+         untoldOfThePosition(line.mid(lineFocus + 1)) &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return Name(field) == u"accessibleEvents";
+         });
+}
+
 // clang-format off
 constexpr KnownException Exceptions[] = {
   {"the view of a text longer than 1,024 characters",
@@ -427,6 +464,11 @@ constexpr KnownException Exceptions[] = {
    "a line edit's Backspace or Delete of a character of two units (an emoji, a flag's letter) tells "
    "assistive tools of two removals of one unit each, which no reader can say; the box tells the "
    "character removed whole", &RemovesInHalves, true, true},
+  {"the box's selection told after the keyboard's focus",
+   "a line edit tells assistive tools of the selection that the keyboard's focus makes before Qt "
+   "tells them of the focus, so that a reader speaks the selection before it knows the box; the "
+   "box tells it, with its caret, once the focus has been told, which the screen reader test "
+   "requires (tests/ui/screen_reader_test)", &SelectedAfterTheFocus, true, true},
   {"the box's caret and selection without the focus",
    "a line edit tells assistive tools where its caret and its selection are even without the focus "
    "(a program's call, the deselect as the focus leaves); the box tells them only while it has the "
@@ -469,12 +511,12 @@ bool SignalsEndAlike(const EditorState& box, const EditorState& line) {
   return TextSignalsEndAlike(box, line) && Moved(box.signalsEmitted) == Moved(line.signalsEmitted);
 }
 
-// A difference in the events where a line edit told of its change of the
-// text, if it made one, and told it whole: an untold change and one told
-// in halves are no fault of the box.
-bool ToldOfTheChange(const EditorState& box, const EditorState& line) {
-  if (ToldInHalves(box, line) || ToldWithoutThePosition(box, line)) return false;
-  return !TextOnly(line.accessibleEvents).isEmpty() || TextOnly(box.accessibleEvents).isEmpty();
+// Only the caret and the selection are told otherwise, where the signals
+// that tell of them differ too.
+bool PositionsFollowTheSignals(const EditorState& box, const EditorState& line) {
+  return box.signalsEmitted != line.signalsEmitted && SignalsEndAlike(box, line) &&
+         Without(box.accessibleEvents, PositionEvents) ==
+             Without(line.accessibleEvents, PositionEvents);
 }
 
 const std::vector<AwaitedFix>& Awaited() {
@@ -495,12 +537,11 @@ const std::vector<AwaitedFix>& Awaited() {
      "(\u0628\u200c\ue000) emits selectionChanged once more than a line edit", &SignalsEndAlike,
      {Step::With(K::SetText, QString::fromUtf8("\u0628\u200c\ue000")), Step::At(K::DoubleClick, 2),
       Step::At(K::TripleClick, 2)}},
-    {"accessibleEvents", "box differs: a line edit tells a selection of nothing when a press or a "
-     "drag deselects, the selection the keyboard's focus makes before the focus, the selection a "
-     "word erase makes before its removal, an empty insert when nothing is pasted over a "
-     "selection, and an input method's commit over a selection as a removal and an insert before "
-     "the selection", &ToldOfTheChange,
-     {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
+    {"accessibleEvents", "box differs: it tells assistive tools of the selection with each "
+     "selectionChanged, as a line edit does, so where its signals differ (the triple click above) "
+     "the caret and the selection it tells differ with them", &PositionsFollowTheSignals,
+     {Step::With(K::SetText, QString::fromUtf8("\u0628\u200c\ue000")), Step::At(K::DoubleClick, 2),
+      Step::At(K::TripleClick, 2)}},
   };
   // clang-format on
   return awaited;
