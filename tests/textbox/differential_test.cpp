@@ -46,6 +46,8 @@ class DifferentialTest : public QObject {
   void shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus_data();
   void shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus();
   void shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus_data();
+  void shouldExcuseOnlyAClusterDeletedUnitByUnit_data();
+  void shouldExcuseOnlyAClusterDeletedUnitByUnit();
   void shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus();
 
  private:
@@ -487,6 +489,52 @@ void DifferentialTest::shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus() {
   difference.lineLengthBefore = difference.line.text.size();
   const KnownException* exception = ExceptionFor(script, difference);
   const QString name = QStringLiteral("the box's selection told after the keyboard's focus");
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
+           excused ? name : QString());
+  if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
+}
+
+void DifferentialTest::shouldExcuseOnlyAClusterDeletedUnitByUnit_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QStringList>("boxTold");
+  QTest::addColumn<QStringList>("lineTold");
+  QTest::addColumn<bool>("excused");
+  const Script del = {Step::Press(Qt::Key_Delete)};
+  const Script backspace = {Step::Press(Qt::Key_Backspace)};
+  // "1\u20E3\U0001F44D" before, "\U0001F44D" after: the keycap deleted at 0.
+  const QString whole = QStringLiteral("removed \"1\\u{20E3}\" at 0, caret 0");
+  const QString one = QStringLiteral("removed \"1\" at 0, caret 0");
+  const QString mark = QStringLiteral("removed \"\\u{20E3}\" at 0, caret 0");
+  QTest::newRow("unit by unit") << del << QStringList{whole} << QStringList{one, mark} << true;
+  QTest::newRow("by Backspace") << backspace << QStringList{whole} << QStringList{one, mark}
+                                << false;
+  QTest::newRow("in another order") << del << QStringList{whole} << QStringList{mark, one} << false;
+  QTest::newRow("one unit left untold") << del << QStringList{whole} << QStringList{one} << false;
+  QTest::newRow("elsewhere") << del << QStringList{whole}
+                             << QStringList{one,
+                                            QStringLiteral("removed \"\\u{20E3}\" at 1, caret 1")}
+                             << false;
+  QTest::newRow("another caret") << del << QStringList{whole}
+                                 << QStringList{one, mark, QStringLiteral("caret 1")} << false;
+  QTest::newRow("other units") << del << QStringList{whole}
+                               << QStringList{one, QStringLiteral("removed \"2\" at 0, caret 0")}
+                               << false;
+}
+
+// A Delete of a cluster that a line edit tells unit by unit, and the box
+// whole, excuses the events, and nothing else.
+void DifferentialTest::shouldExcuseOnlyAClusterDeletedUnitByUnit() {
+  QFETCH(Script, script);
+  QFETCH(QStringList, boxTold);
+  QFETCH(QStringList, lineTold);
+  QFETCH(bool, excused);
+  Difference difference = EventsDifference(QStringLiteral("\U0001F44D"), boxTold, lineTold);
+  difference.line.cursor = difference.box.cursor = 0;
+  difference.box.focused = difference.line.focused = true;
+  difference.lineBefore.text = QStringLiteral("1\u20E3\U0001F44D");
+  difference.lineLengthBefore = difference.lineBefore.text.size();
+  const KnownException* exception = ExceptionFor(script, difference);
+  const QString name = QStringLiteral("a line edit's cluster deleted told unit by unit");
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
            excused ? name : QString());
   if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));

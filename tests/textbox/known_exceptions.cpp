@@ -357,6 +357,34 @@ bool RemovesInHalves(const Script& script, const Difference& difference) {
          });
 }
 
+// A line edit's Delete takes a cluster of several units (a keycap, a joined
+// emoji) out one unit at a time and tells each, a lone half as what stands
+// for one; the box told the cluster removed whole, and the rest alike.
+bool DeletedUnitByUnit(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  if (step.kind != Step::Kind::Key || step.key.key() != Qt::Key_Delete) return false;
+  const QStringList boxText = TextOnly(difference.box.accessibleEvents);
+  const QStringList lineText = TextOnly(difference.line.accessibleEvents);
+  const auto whole = boxText.size() == 1 ? Removal(boxText.first()) : std::nullopt;
+  const QString& before = difference.lineBefore.text;
+  const qsizetype length = before.size() - difference.line.text.size();
+  if (!whole || lineText.size() < 2 || length != lineText.size() ||
+      whole->second + length > before.size())
+    return false;
+  const QString removed = before.mid(whole->second, length);
+  if (Escaped(removed) != whole->first) return false;
+  const QString at = QString::number(whole->second);
+  for (qsizetype i = 0; i < length; ++i)
+    if (lineText.at(i) !=
+        QStringLiteral("removed \"%1\" at %2, caret %2").arg(Escaped(QString(removed.at(i))), at))
+      return false;
+  return Without(difference.box.accessibleEvents, TextEvents) ==
+             Without(difference.line.accessibleEvents, TextEvents) &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return Name(field) == u"accessibleEvents";
+         });
+}
+
 // The box without the focus after the step told what a line edit told but
 // for where its caret and its selection are.
 bool ToldWithoutThePosition(const EditorState& box, const EditorState& line) {
@@ -464,6 +492,10 @@ constexpr KnownException Exceptions[] = {
    "a line edit's Backspace or Delete of a character of two units (an emoji, a flag's letter) tells "
    "assistive tools of two removals of one unit each, which no reader can say; the box tells the "
    "character removed whole", &RemovesInHalves, true, true},
+  {"a line edit's cluster deleted told unit by unit",
+   "a line edit's Delete of a cluster of several units (a keycap, a joined emoji) tells assistive "
+   "tools of one removal for each unit, halves of a character among them; the box tells the "
+   "cluster it removed whole, as a reader says it", &DeletedUnitByUnit, true, true},
   {"the box's selection told after the keyboard's focus",
    "a line edit tells assistive tools of the selection that the keyboard's focus makes before Qt "
    "tells them of the focus, so that a reader speaks the selection before it knows the box; the "

@@ -48,6 +48,7 @@ const QString PartOfALongText = QStringLiteral("an input method's part of a long
 const QString UndoUntold = QStringLiteral("a line edit's undo told as no change of the text");
 const QString Unfocused = QStringLiteral("the box's caret and selection without the focus");
 const QString Halves = QStringLiteral("a line edit's character of two units told as two halves");
+const QString UnitByUnit = QStringLiteral("a line edit's cluster deleted told unit by unit");
 const QString FocusFirst = QStringLiteral("the box's selection told after the keyboard's focus");
 
 QString Megabyte() { return Repeated(QStringLiteral("1234567 "), 1 << 20); }
@@ -207,6 +208,10 @@ std::vector<NamedCase> NamedCases() {
         .Passes(Halves),
     NamedCase{"Delete of a flag's letter told whole", {Type(QStringLiteral("\U0001F1EB1")), Home,
                                                        Key(Qt::Key_Delete)}}.Passes(Halves),
+    NamedCase{"Delete of a keycap told whole", {Step::With(K::Commit, QStringLiteral("1\u20E3")), Home,
+                                                Key(Qt::Key_Delete)}}.Passes(UnitByUnit),
+    NamedCase{"Delete of a joined emoji told whole", {Type(QStringLiteral("\U0001F468\u200D\U0001F469")), Home,
+                                                      Key(Qt::Key_Delete)}}.Passes(UnitByUnit),
     // A line edit tells assistive tools of a selection, even of nothing, at
     // each selectionChanged.
     {"a drag that selects nothing", {Type(QStringLiteral("1")), Step::At(K::Drag, 0, 0)}},
