@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include "text_boundaries.h"
 #include "word_stops.h"
@@ -41,14 +42,18 @@ void LineControl::SetText(const QString& text) {
   Replace(0, Length(), text, text.size(), text.size(), Told::AsChange, History::Forget);
 }
 
-bool LineControl::Insert(const QString& text) {
+bool LineControl::Insert(const QString& text, Empty empty) {
   const qsizetype from = SelectionFrom();
   const qsizetype to = SelectionTo();
   if (from == to && text.isEmpty()) return true;
   if (!Fits(to - from, text.size())) return false;
   const Place before{anchor_, cursor_};
   const qsizetype after = from + text.size();
-  std::optional<QString> removed = Replace(from, to - from, text, after, after, Told::AsEdit);
+  std::optional<QString> removed;
+  {
+    const QScopedValueRollback told(emptyInsertTold_, empty == Empty::Told);
+    removed = Replace(from, to - from, text, after, after, Told::AsEdit);
+  }
   if (!removed) return false;
   RecordSelectionRemoval(before, std::move(*removed));
   if (!text.isEmpty()) history_.RecordInsert(from, text.size(), {from, from});
@@ -295,9 +300,9 @@ void LineControl::Write(const QString& text) {
 }
 
 // As a line edit pastes: the insertion parted from the steps before and after it.
-void LineControl::InsertApart(const QString& text) {
+void LineControl::InsertApart(const QString& text, Empty empty) {
   history_.Separate();
-  Insert(text);
+  Insert(text, empty);
   history_.Separate();
 }
 
@@ -307,7 +312,7 @@ void LineControl::Paste(QClipboard::Mode mode) {
     const QString pasted = Clipboard()->text(mode);
     if (pasted.isEmpty() && !HasSelection()) return;
     if (!Fits(SelectionTo() - SelectionFrom(), pasted.size())) return;
-    InsertApart(pasted.isEmpty() ? QString() : OwnCopy(pasted));
+    InsertApart(pasted.isEmpty() ? QString() : OwnCopy(pasted), Empty::Told);
   });
 }
 

@@ -60,6 +60,10 @@ class LineControl : public QObject {
   // While an undo or a redo puts the text back: its changes come one by one
   // through textReplaced and selectionSet, then textEdited tells the whole.
   bool Restoring() const { return restoring_; }
+  // While an Insert of Empty::Told makes its change: a line edit's insert()
+  // and paste tell assistive tools of an insert even when they put nothing
+  // in place of a selection.
+  bool TellsAnEmptyInsert() const { return emptyInsertTold_; }
   bool CanRedo() const { return history_.CanRedo(); }
   // The paragraph's direction, read from the text (ParagraphDirection).
   Qt::LayoutDirection Direction() const { return direction_.Get(); }
@@ -70,7 +74,10 @@ class LineControl : public QObject {
   // As a line edit's insert(): the selection removed, then `text` inserted at
   // the cursor, which ends after it; typing, a paste and a drop all come in
   // so. One change of the text, whatever its size; false when refused.
-  bool Insert(const QString& text);
+  // A line edit's insert() and paste tell an insert of nothing after the
+  // selection's removal; its typing, erasing and input method do not.
+  enum class Empty { Untold, Told };
+  bool Insert(const QString& text, Empty empty = Empty::Untold);
   // The selection removed, as a step of its own in the history.
   void RemoveSelected() {
     if (HasSelection()) Insert({});
@@ -219,7 +226,7 @@ class LineControl : public QObject {
   void Restore(std::optional<Place> place);
   bool Fits(qsizetype removed, qsizetype inserted);
   void RecordSelectionRemoval(Place selection, QString removed);
-  void InsertApart(const QString& text);
+  void InsertApart(const QString& text, Empty empty = Empty::Untold);
   void Erase(qsizetype from, qsizetype to, EditHistory::Kind kind);
   void DeleteSelectingTo(qsizetype position);
   void CutToEnd(qsizetype from);
@@ -233,6 +240,7 @@ class LineControl : public QObject {
   ParagraphDirection direction_;
   qsizetype lengthLimit_ = MaxLength;
   bool restoring_ = false;
+  bool emptyInsertTold_ = false;
   // The X11 selection offered, until another takes it; no part of the text's state.
   QPointer<SelectionMimeData> offered_;
 };

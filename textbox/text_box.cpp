@@ -107,10 +107,8 @@ void TextBox::FinishRestore() {
     UpdateMicroFocus();
   }
   UpdateMicroFocus();
-  if (!holdAccessibleSelection_ && hasFocus()) {
-    TellAccessibleSelection(cursor != oldCursor && !hasSelectedText(), false);
-    TellAccessibleSelection(false, selectionMoved);
-  }
+  TellPosition(cursor != oldCursor && !hasSelectedText(), false);
+  TellPosition(false, selectionMoved);
   update();
 }
 
@@ -132,20 +130,21 @@ void TextBox::TellTextChange(qsizetype position, const QString& removed, const Q
 }
 
 // A text given whole replaces the old one in one event; an edit tells what
-// it took out, then what it put in, as a line edit does.
+// it took out, then what it put in, as a line edit does, and an insert of
+// nothing over a selection (an empty paste) tells its empty insert too.
 void TextBox::TellAccessibleTextChange(qsizetype position, const QString& removed,
                                        const QString& inserted) {
-  if (!settingText_ && !removed.isEmpty() && !inserted.isEmpty()) {
-    TellAccessibleTextChange(position, removed, {});
-    TellAccessibleTextChange(position, {}, inserted);
-  } else if (removed.isEmpty()) {
-    QAccessibleTextInsertEvent event(this, int(position), inserted);
+  if (settingText_ && !removed.isEmpty() && !inserted.isEmpty()) {
+    QAccessibleTextUpdateEvent event(this, int(position), removed, inserted);
     QAccessible::updateAccessibility(&event);
-  } else if (inserted.isEmpty()) {
+    return;
+  }
+  if (!removed.isEmpty()) {
     QAccessibleTextRemoveEvent event(this, int(position), removed);
     QAccessible::updateAccessibility(&event);
-  } else {
-    QAccessibleTextUpdateEvent event(this, int(position), removed, inserted);
+  }
+  if (!inserted.isEmpty() || line_.TellsAnEmptyInsert()) {
+    QAccessibleTextInsertEvent event(this, int(position), inserted);
     QAccessible::updateAccessibility(&event);
   }
 }
@@ -176,11 +175,18 @@ void TextBox::TellSelection(qsizetype oldAnchor, qsizetype oldCursor, LineContro
   // A reader follows the caret and the selection of the focused text; those
   // of a box without the focus are the program's (an undo from a button
   // selects what came back), and told they would be read beside what the
-  // window announces of them. As a line edit, the box tells the caret alone
-  // only when nothing is selected: the selection's event carries the cursor.
-  if (!holdAccessibleSelection_ && hasFocus())
-    TellAccessibleSelection(cursor != oldCursor && !hasSelectedText(), selectionMoved);
+  // window announces of them. As a line edit, the box tells the selection
+  // with each selectionChanged, even of nothing, and the caret alone only
+  // when nothing is selected: the selection's event carries the cursor. An
+  // input method's event tells them once it is taken.
+  if (!held_)
+    TellPosition(cursor != oldCursor && !hasSelectedText(), selectionMoved || reread == R::Always);
   update();
+}
+
+// What a reader follows of the focused box: see TellSelection.
+void TextBox::TellPosition(bool caret, bool selection) {
+  if (!holdAccessibleSelection_ && hasFocus()) TellAccessibleSelection(caret, selection);
 }
 
 // As a line edit's, every call asks the input method to read everything again.
@@ -351,11 +357,23 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
   // it was comes first for a commit or a selection asked for, else last.
   const HeldSignals held = *std::exchange(held_, std::nullopt);
   const bool moved = held.cursorFrom && *held.cursorFrom != line_.Cursor();
-  if (moved && asksCursor) emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
+  // Assistive tools hear of the caret and the selection with their signals,
+  // after the text's own changes, told as they were made.
+  const bool caret = moved && !hasSelectedText();
+  if (moved && asksCursor) {
+    emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
+    TellPosition(caret, false);
+  }
   if (held.edited) emit textEdited(line_.Text());
   if (held.changed) emit textChanged(line_.Text());
-  if (held.selection) emit selectionChanged();
-  if (moved && !asksCursor) emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
+  if (held.selection) {
+    emit selectionChanged();
+    TellPosition(false, true);
+  }
+  if (moved && !asksCursor) {
+    emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
+    TellPosition(caret, false);
+  }
   if (asksCursor ? line_.Cursor() != cursor : preedit_.Cursor() != preeditCursor)
     UpdateMicroFocus();
   if (input) {

@@ -68,9 +68,12 @@ class TextBox : public QWidget {
   // Replaces the text and forgets the undo history; the cursor goes to the end.
   void setText(const QString& text);
   // Replaces the selection, or inserts at the cursor, as a line edit does:
-  // typing at the cursor straight after it undoes with it. False when it was
-  // refused and told by `refused`.
-  bool insert(const QString& text) { return line_.Insert(text); }
+  // typing at the cursor straight after it undoes with it, and nothing put
+  // over a selection is told to assistive tools as an empty insert. False
+  // when it was refused and told by `refused`.
+  bool insert(const QString& text) { return line_.Insert(text, LineControl::Empty::Told); }
+  // Deletes the selection, or the character after the cursor, as a line edit's del().
+  void del() { line_.Delete(); }
   // Replaces the whole text as an undo step of its own, as a paste is; unlike
   // setText, it keeps the history, so undo brings the old text back.
   void writeText(const QString& text) { line_.Write(text); }
@@ -130,6 +133,7 @@ class TextBox : public QWidget {
                      LineControl::Reread reread = LineControl::Reread::IfMoved);
   void FinishRestore();
   bool SelectionMoved(qsizetype oldAnchor, qsizetype oldCursor) const;
+  void TellPosition(bool caret, bool selection);
   void TellAccessibleSelection(bool caret, bool selection);
   void UpdateMicroFocus();
   void ShowCursor();

@@ -116,26 +116,40 @@ class TextBoxAccessible : public QAccessibleWidget,
   }
 
   // The editable text interface.
-  void deleteText(int start, int end) override { replaceText(start, end, {}); }
+  // Told as a removal alone, as a Delete of a selection is.
+  void deleteText(int start, int end) override {
+    const std::optional<TextSpan> span = ClampSpan(start, end, Length());
+    if (!span || !IntAddressable(*span, Length(), 0)) return;
+    Edit(*span, [&] {
+      const qsizetype length = Length();
+      if (span->from < span->to) Box()->del();
+      return span->from == span->to || Length() != length;
+    });
+  }
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   // A range that starts after its end changes nothing, nor one that would
   // take the text past what an int offset reaches: Qt's bridge pads an
-  // InsertText to the length its client names, up to INT_MAX characters. A
-  // change the box refuses (the memory ran out) leaves the selection too.
+  // InsertText to the length its client names, up to INT_MAX characters.
   void replaceText(int start, int end, const QString& text) override {
     const std::optional<TextSpan> span = ClampSpan(start, end, Length());
     if (!span || !IntAddressable(*span, Length(), text.size())) return;
+    Edit(*span, [&] { return Box()->insert(text); });
+  }
+
+ private:
+  TextBox* Box() const { return static_cast<TextBox*>(widget()); }
+  // `change` made on `span` selected; one the box refuses (the memory ran
+  // out) leaves the selection as it was too.
+  template <typename Change>
+  void Edit(TextSpan span, Change change) {
     TextBox* box = Box();
     const int cursor = box->cursorPosition();
     const int anchor = !box->hasSelectedText()           ? cursor
                        : cursor == box->selectionStart() ? box->selectionEnd()
                                                          : box->selectionStart();
-    box->setSelection(int(span->from), int(span->to - span->from));
-    if (!box->insert(text)) box->setSelection(anchor, cursor - anchor);
+    box->setSelection(int(span.from), int(span.to - span.from));
+    if (!change()) box->setSelection(anchor, cursor - anchor);
   }
-
- private:
-  TextBox* Box() const { return static_cast<TextBox*>(widget()); }
   qsizetype Length() const { return Box()->text().size(); }
   std::optional<qsizetype> Offset(int offset) const {
     return BoundaryOffset(offset, Box()->cursorPosition(), Length());

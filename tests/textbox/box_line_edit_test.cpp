@@ -251,6 +251,7 @@ class BoxLineEditTest : public QObject {
   void shouldTellProgramCallsAndKeysAsALineEdit();
   void shouldTellAssistiveToolsAsALineEdit_data();
   void shouldTellAssistiveToolsAsALineEdit();
+  void shouldTellAnAssistiveToolsDeleteAsADelete();
   void shouldTellTheInputMethodAsALineEdit_data();
   void shouldTellTheInputMethodAsALineEdit();
   void shouldAskTheInputMethodToReadAgainAsALineEdit_data();
@@ -329,6 +330,18 @@ void BoxLineEditTest::shouldTellAssistiveToolsAsALineEdit_data() {
       << QStringList{"setText", "setText 9", "setText 9"};
   QTest::newRow("typing over a selection") << QStringList{"select 0 2", "9"};
   QTest::newRow("insert over a selection") << QStringList{"select 1 2", "insert 78"};
+  // A move that selects tells its selection even where it stays.
+  QTest::newRow("Shift+Right at the end") << QStringList{"<Shift+Right>"};
+  QTest::newRow("Shift+End over a selection to the end")
+      << QStringList{"cursor 2", "<Shift+End>", "<Shift+End>"};
+  QTest::newRow("Ctrl+A twice") << QStringList{"<Ctrl+A>", "<Ctrl+A>"};
+  // A word erase tells the selection it makes, then the removal.
+  QTest::newRow("Ctrl+K over a selection from its start")
+      << QStringList{"<Shift+Home>", "<Ctrl+K>"};
+  QTest::newRow("Ctrl+Delete at the start") << QStringList{"<Home>", "<Ctrl+Delete>"};
+  QTest::newRow("Backspace over a selection") << QStringList{"select 1 2", "<Backspace>"};
+  // An insert of nothing over a selection is told as an empty insert.
+  QTest::newRow("insert of nothing over a selection") << QStringList{"select 1 2", "insert"};
 }
 
 // Each step's caret, selection and text events, in order, on the focused
@@ -353,6 +366,30 @@ void BoxLineEditTest::shouldTellAssistiveToolsAsALineEdit() {
   const QStringList lineTold = ToldOf(pair_->Line());
   QVERIFY(!lineTold.isEmpty());
   QCOMPARE(boxTold.join(u" | "), lineTold.join(u" | "));
+}
+
+// An assistive tool's delete of a selected range is told as the Delete key
+// tells it: a removal, with no empty insert after it as an insert of nothing.
+void BoxLineEditTest::shouldTellAnAssistiveToolsDeleteAsADelete() {
+  if (!QAccessible::isActive()) QSKIP("no accessibility bridge; the run on X11 has one");
+  TextBox* box = pair_->Box();
+  const auto selected = [box] {
+    box->setText(QStringLiteral("12345"));
+    box->setSelection(1, 2);
+    told.clear();
+  };
+  box->setFocus();
+  selected();
+  Press(box, QStringLiteral("<Delete>"));
+  const QStringList byKey = ToldOf(box);
+  QCOMPARE(box->text(), QStringLiteral("145"));
+  selected();
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  QVERIFY(accessible && accessible->editableTextInterface());
+  accessible->editableTextInterface()->deleteText(1, 3);
+  QCOMPARE(box->text(), QStringLiteral("145"));
+  QVERIFY(!byKey.isEmpty());
+  QCOMPARE(ToldOf(box).join(u" | "), byKey.join(u" | "));
 }
 
 void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {

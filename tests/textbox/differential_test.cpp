@@ -47,6 +47,10 @@ class DifferentialTest : public QObject {
   void shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus();
   void shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair_data();
   void shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair();
+  void shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus_data();
+  void shouldExcuseOnlyAClusterDeletedUnitByUnit_data();
+  void shouldExcuseOnlyAClusterDeletedUnitByUnit();
+  void shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus();
 
  private:
   std::unique_ptr<Comparator> plain_;
@@ -313,6 +317,21 @@ void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold_data() {
       << undo << one << one << removed << caret1 << QStringList() << false;
   QTest::newRow("an undo that puts the cursor elsewhere")
       << undo << two << one << removed << caret1 << cursor << false;
+  // Typing "2" over a selected "2", undone: the same text comes back.
+  const QStringList putBack = {QStringLiteral("removed \"2\" at 1, caret 1"),
+                               QStringLiteral("inserted \"2\" at 1, caret 2"),
+                               QStringLiteral("selection [1, 2), caret 1")};
+  QTest::newRow("an undo that puts the same text back, untold by the line edit")
+      << undo << two << two << putBack << QStringList() << QStringList() << true;
+  QTest::newRow("a redo that puts the same text back, untold by the line edit")
+      << redo << two << two << putBack << QStringList() << QStringList() << true;
+  QTest::newRow("an undo of the same text that the line edit tells")
+      << undo << two << two << putBack << QStringList{putBack.last()} << QStringList() << false;
+  QTest::newRow("an undo of the same text the box tells only the selection of")
+      << undo << two << two << QStringList{putBack.last()} << QStringList() << QStringList()
+      << false;
+  QTest::newRow("typing that puts the same text back")
+      << typing << two << two << putBack << QStringList() << QStringList() << false;
 }
 
 // A line edit's undo that changes its text and tells nothing of it excuses
@@ -327,6 +346,12 @@ void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold() {
   QFETCH(bool, excused);
   Difference difference = EventsDifference(textAfter, boxTold, lineTold);
   difference.fields += more;
+  // An undo that leaves the text as it was brings back the selection typed over.
+  if (textBefore == textAfter)
+    for (EditorState* state : {&difference.box, &difference.line}) {
+      state->selectionStart = int(textAfter.size()) - 1;
+      state->selectionLength = 1;
+    }
   difference.lineBefore.text = textBefore;
   difference.lineLengthBefore = textBefore.size();
   const KnownException* exception = ExceptionFor(script, difference);
@@ -468,6 +493,107 @@ void DifferentialTest::shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair() {
   difference.lineBefore.cursor = lineCursor;
   const KnownException* exception = ExceptionFor(script, difference);
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
+}
+
+void DifferentialTest::shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QStringList>("boxTold");
+  QTest::addColumn<QStringList>("lineTold");
+  QTest::addColumn<bool>("excused");
+  const Script backtab = {Step::At(Step::Kind::FocusBack, 0)};
+  const Script setFocus = {Step::At(Step::Kind::FocusBack, 1)};
+  const QString focus = QStringLiteral("event 0x8005");
+  const QString all = QStringLiteral("selection [0, 2), caret 2");
+  const QString caret = QStringLiteral("caret 2");
+  QTest::newRow("after the focus, with the caret")
+      << backtab << QStringList{focus, all, caret} << QStringList{all, focus} << true;
+  QTest::newRow("after the focus")
+      << backtab << QStringList{focus, all} << QStringList{all, focus} << true;
+  QTest::newRow("by setFocus") << setFocus << QStringList{focus, all, caret}
+                               << QStringList{all, focus} << false;
+  QTest::newRow("another selection")
+      << backtab << QStringList{focus, QStringLiteral("selection [0, 1), caret 1")}
+      << QStringList{all, focus} << false;
+  QTest::newRow("no selection") << backtab << QStringList{focus, caret} << QStringList{all, focus}
+                                << false;
+  QTest::newRow("a caret before the focus")
+      << backtab << QStringList{caret, focus, all} << QStringList{all, focus} << false;
+  QTest::newRow("the line edit's selection after the focus")
+      << backtab << QStringList{focus, all, caret} << QStringList{focus, all, all} << false;
+  QTest::newRow("another text") << backtab
+                                << QStringList{focus, all,
+                                               QStringLiteral("inserted \"5\" at 0, caret 1")}
+                                << QStringList{all, focus} << false;
+  QTest::newRow("no focus told") << backtab << QStringList{all, caret} << QStringList{all} << false;
+}
+
+// The keyboard's selection told after the focus by the box and before it by
+// a line edit excuses the events, and nothing else.
+void DifferentialTest::shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus() {
+  QFETCH(Script, script);
+  QFETCH(QStringList, boxTold);
+  QFETCH(QStringList, lineTold);
+  QFETCH(bool, excused);
+  Difference difference = EventsDifference(QStringLiteral("12"), boxTold, lineTold);
+  for (EditorState* state : {&difference.box, &difference.line}) {
+    state->focused = true;
+    state->cursor = 2;
+    state->selectionStart = 0;
+    state->selectionLength = 2;
+  }
+  difference.lineBefore.text = difference.line.text;
+  difference.lineLengthBefore = difference.line.text.size();
+  const KnownException* exception = ExceptionFor(script, difference);
+  const QString name = QStringLiteral("the box's selection told after the keyboard's focus");
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
+           excused ? name : QString());
+  if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
+}
+
+void DifferentialTest::shouldExcuseOnlyAClusterDeletedUnitByUnit_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QStringList>("boxTold");
+  QTest::addColumn<QStringList>("lineTold");
+  QTest::addColumn<bool>("excused");
+  const Script del = {Step::Press(Qt::Key_Delete)};
+  const Script backspace = {Step::Press(Qt::Key_Backspace)};
+  // "1\u20E3\U0001F44D" before, "\U0001F44D" after: the keycap deleted at 0.
+  const QString whole = QStringLiteral("removed \"1\\u{20E3}\" at 0, caret 0");
+  const QString one = QStringLiteral("removed \"1\" at 0, caret 0");
+  const QString mark = QStringLiteral("removed \"\\u{20E3}\" at 0, caret 0");
+  QTest::newRow("unit by unit") << del << QStringList{whole} << QStringList{one, mark} << true;
+  QTest::newRow("by Backspace") << backspace << QStringList{whole} << QStringList{one, mark}
+                                << false;
+  QTest::newRow("in another order") << del << QStringList{whole} << QStringList{mark, one} << false;
+  QTest::newRow("one unit left untold") << del << QStringList{whole} << QStringList{one} << false;
+  QTest::newRow("elsewhere") << del << QStringList{whole}
+                             << QStringList{one,
+                                            QStringLiteral("removed \"\\u{20E3}\" at 1, caret 1")}
+                             << false;
+  QTest::newRow("another caret") << del << QStringList{whole}
+                                 << QStringList{one, mark, QStringLiteral("caret 1")} << false;
+  QTest::newRow("other units") << del << QStringList{whole}
+                               << QStringList{one, QStringLiteral("removed \"2\" at 0, caret 0")}
+                               << false;
+}
+
+// A Delete of a cluster that a line edit tells unit by unit, and the box
+// whole, excuses the events, and nothing else.
+void DifferentialTest::shouldExcuseOnlyAClusterDeletedUnitByUnit() {
+  QFETCH(Script, script);
+  QFETCH(QStringList, boxTold);
+  QFETCH(QStringList, lineTold);
+  QFETCH(bool, excused);
+  Difference difference = EventsDifference(QStringLiteral("\U0001F44D"), boxTold, lineTold);
+  difference.line.cursor = difference.box.cursor = 0;
+  difference.box.focused = difference.line.focused = true;
+  difference.lineBefore.text = QStringLiteral("1\u20E3\U0001F44D");
+  difference.lineLengthBefore = difference.lineBefore.text.size();
+  const KnownException* exception = ExceptionFor(script, difference);
+  const QString name = QStringLiteral("a line edit's cluster deleted told unit by unit");
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
+           excused ? name : QString());
+  if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
 }
 
 }  // namespace pondrel::test

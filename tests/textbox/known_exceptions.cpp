@@ -318,9 +318,16 @@ bool IsUndo(const Step& step) {
 // nothing of it; the box tells the change and where the caret and the
 // selection end up, so that a reader's copy of the text follows. In a long
 // text the part the box answers an input method with may differ as well.
+// An undo that puts back the text it had (typing over a selection the
+// character it replaced) is told alike: the box tells each change as it
+// makes it, without a copy of a long text to compare, and a line edit tells
+// nothing at all.
 bool UndoesUntold(const Script& script, const Difference& difference) {
   const Step& step = script.at(difference.step);
-  return (IsUndo(step) || IsRedo(step)) && ChangesUntold(difference.line, difference.lineBefore) &&
+  const EditorState& line = difference.line;
+  const bool untold = ChangesUntold(line, difference.lineBefore) ||
+                      (line.text == difference.lineBefore.text && line.accessibleEvents.isEmpty());
+  return (IsUndo(step) || IsRedo(step)) && untold &&
          !TextOnly(difference.box.accessibleEvents).isEmpty() &&
          std::ranges::all_of(difference.fields, [&](const QString& field) {
            return Name(field) == u"accessibleEvents" || ExplainedByAPart(field, difference);
@@ -375,6 +382,34 @@ bool RemovesInHalves(const Script& script, const Difference& difference) {
          });
 }
 
+// A line edit's Delete takes a cluster of several units (a keycap, a joined
+// emoji) out one unit at a time and tells each, a lone half as what stands
+// for one; the box told the cluster removed whole, and the rest alike.
+bool DeletedUnitByUnit(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  if (step.kind != Step::Kind::Key || step.key.key() != Qt::Key_Delete) return false;
+  const QStringList boxText = TextOnly(difference.box.accessibleEvents);
+  const QStringList lineText = TextOnly(difference.line.accessibleEvents);
+  const auto whole = boxText.size() == 1 ? Removal(boxText.first()) : std::nullopt;
+  const QString& before = difference.lineBefore.text;
+  const qsizetype length = before.size() - difference.line.text.size();
+  if (!whole || lineText.size() < 2 || length != lineText.size() ||
+      whole->second + length > before.size())
+    return false;
+  const QString removed = before.mid(whole->second, length);
+  if (Escaped(removed) != whole->first) return false;
+  const QString at = QString::number(whole->second);
+  for (qsizetype i = 0; i < length; ++i)
+    if (lineText.at(i) !=
+        QStringLiteral("removed \"%1\" at %2, caret %2").arg(Escaped(QString(removed.at(i))), at))
+      return false;
+  return Without(difference.box.accessibleEvents, TextEvents) ==
+             Without(difference.line.accessibleEvents, TextEvents) &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return Name(field) == u"accessibleEvents";
+         });
+}
+
 // The box without the focus after the step told what a line edit told but
 // for where its caret and its selection are.
 bool ToldWithoutThePosition(const EditorState& box, const EditorState& line) {
@@ -388,6 +423,36 @@ bool ToldWithoutThePosition(const EditorState& box, const EditorState& line) {
 // read them beside what it announces (tests/orca, tests/ui/screen_reader_test).
 bool UnfocusedUntold(const Script&, const Difference& difference) {
   return ToldWithoutThePosition(difference.box, difference.line) &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return Name(field) == u"accessibleEvents";
+         });
+}
+
+// Qt tells assistive tools of the focus only after the box's focusInEvent;
+// a line edit tells the selection that the keyboard's focus makes there,
+// before the focus. The box tells it after the focus, with its caret: the
+// same selection, all else alike.
+bool SelectedAfterTheFocus(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  if (step.kind != Step::Kind::FocusBack || step.at != 0) return false;
+  const QString focus = QStringLiteral("event 0x8005");
+  const QStringList& box = difference.box.accessibleEvents;
+  const QStringList& line = difference.line.accessibleEvents;
+  const qsizetype boxFocus = box.indexOf(focus);
+  const qsizetype lineFocus = line.indexOf(focus);
+  if (boxFocus < 0 || lineFocus < 0) return false;
+  const auto selections = [](const QStringList& told) {
+    QStringList only = told;
+    only.removeIf([](const QString& one) { return !one.startsWith(u"selection"); });
+    return only;
+  };
+  const auto untoldOfThePosition = [](const QStringList& told) {
+    return Without(told, PositionEvents) == told;
+  };
+  return !selections(line).isEmpty() && selections(box) == selections(line) &&
+         Without(box, PositionEvents) == Without(line, PositionEvents) &&
+         untoldOfThePosition(box.mid(0, boxFocus)) &&
+         untoldOfThePosition(line.mid(lineFocus + 1)) &&
          std::ranges::all_of(difference.fields, [](const QString& field) {
            return Name(field) == u"accessibleEvents";
          });
@@ -456,6 +521,15 @@ constexpr KnownException Exceptions[] = {
    "a line edit's Backspace or Delete of a character of two units (an emoji, a flag's letter) tells "
    "assistive tools of two removals of one unit each, which no reader can say; the box tells the "
    "character removed whole", &RemovesInHalves, true, true},
+  {"a line edit's cluster deleted told unit by unit",
+   "a line edit's Delete of a cluster of several units (a keycap, a joined emoji) tells assistive "
+   "tools of one removal for each unit, halves of a character among them; the box tells the "
+   "cluster it removed whole, as a reader says it", &DeletedUnitByUnit, true, true},
+  {"the box's selection told after the keyboard's focus",
+   "a line edit tells assistive tools of the selection that the keyboard's focus makes before Qt "
+   "tells them of the focus, so that a reader speaks the selection before it knows the box; the "
+   "box tells it, with its caret, once the focus has been told, which the screen reader test "
+   "requires (tests/ui/screen_reader_test)", &SelectedAfterTheFocus, true, true},
   {"the box's caret and selection without the focus",
    "a line edit tells assistive tools where its caret and its selection are even without the focus "
    "(a program's call, the deselect as the focus leaves); the box tells them only while it has the "
@@ -481,14 +555,6 @@ bool TextSignalsEndAlike(const EditorState& box, const EditorState& line) {
          edited(box.signalsEmitted) == edited(line.signalsEmitted);
 }
 
-// A difference in the events where a line edit told of its change of the
-// text, if it made one, and told it whole: an untold change and one told
-// in halves are no fault of the box.
-bool ToldOfTheChange(const EditorState& box, const EditorState& line) {
-  if (ToldInHalves(box, line) || ToldWithoutThePosition(box, line)) return false;
-  return !TextOnly(line.accessibleEvents).isEmpty() || TextOnly(box.accessibleEvents).isEmpty();
-}
-
 const std::vector<AwaitedFix>& Awaited() {
   using K = Step::Kind;
   // clang-format off
@@ -503,12 +569,6 @@ const std::vector<AwaitedFix>& Awaited() {
     {"imAnchorRectangle", "box differs: its anchor rectangle, without a selection the cursor's, "
      "differs as that one does where a composition is shown or a step ends one", nullptr,
      {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
-    {"accessibleEvents", "box differs: a line edit tells a selection of nothing when a press or a "
-     "drag deselects, the selection the keyboard's focus makes before the focus, the selection a "
-     "word erase makes before its removal, an empty insert when nothing is pasted over a "
-     "selection, and an input method's commit over a selection as a removal and an insert before "
-     "the selection", &ToldOfTheChange,
-     {Step::Typed(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
   };
   // clang-format on
   return awaited;

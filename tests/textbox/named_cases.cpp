@@ -48,6 +48,8 @@ const QString PartOfALongText = QStringLiteral("an input method's part of a long
 const QString UndoUntold = QStringLiteral("a line edit's undo told as no change of the text");
 const QString Unfocused = QStringLiteral("the box's caret and selection without the focus");
 const QString Halves = QStringLiteral("a line edit's character of two units told as two halves");
+const QString UnitByUnit = QStringLiteral("a line edit's cluster deleted told unit by unit");
+const QString FocusFirst = QStringLiteral("the box's selection told after the keyboard's focus");
 
 QString Megabyte() { return Repeated(QStringLiteral("1234567 "), 1 << 20); }
 
@@ -170,7 +172,9 @@ std::vector<NamedCase> NamedCases() {
                                                                    Type(QStringLiteral("שלו")), Step::At(K::Click, 1)}}
         .Excused(QStringLiteral("a point in a text longer than 1,024 characters")).Passes(PartOfALongText),
     NamedCase{"Tab away and back selects all", {SetText(Words), Step::At(K::SetSelection, 1, 2), Step::At(K::FocusAway, 0),
-                                       Step::At(K::FocusBack, 0)}}.Passes(Unfocused),
+                                       Step::At(K::FocusBack, 0)}}.Passes(Unfocused).Passes(FocusFirst),
+    NamedCase{"Shift+Tab into an empty box", {Step::At(K::FocusAway, 0), Step::At(K::FocusBack, 0),
+                                              Type(QStringLiteral("5"))}}.Passes(FocusFirst),
     NamedCase{"a click away lets go of the selection", {SetText(Words), Step::At(K::SetSelection, 1, 2), Step::At(K::FocusAway, 1),
                                                 Step::At(K::FocusBack, 1)}}.Passes(Unfocused),
     {"the window deactivated and activated keeps the selection", {SetText(Words), Step::At(K::SetSelection, 1, 2),
@@ -215,6 +219,23 @@ std::vector<NamedCase> NamedCases() {
     {"setText of the same text twice", {SetText(QStringLiteral("\u05d1")), SetText(QStringLiteral("\u05d1"))}},
     {"a composition after a deselect during one", {Step::With(K::Preedit, QStringLiteral("\u05d1  ")), Step::At(K::Deselect, 0),
                                                    Step::With(K::Preedit, QStringLiteral(" \u05d1\u05d1"))}},
+    NamedCase{"Delete of a keycap told whole", {Step::With(K::Commit, QStringLiteral("1\u20E3")), Home,
+                                                Key(Qt::Key_Delete)}}.Passes(UnitByUnit),
+    NamedCase{"Delete of a joined emoji told whole", {Type(QStringLiteral("\U0001F468\u200D\U0001F469")), Home,
+                                                      Key(Qt::Key_Delete)}}.Passes(UnitByUnit),
+    // A line edit tells assistive tools of a selection, even of nothing, at
+    // each selectionChanged.
+    {"a drag that selects nothing", {Type(QStringLiteral("1")), Step::At(K::Drag, 0, 0)}},
+    {"a drag far above from the start selects nothing", {Type(QStringLiteral("1")), Step::Out(0, Step::Above, 60)}},
+    {"a double click on a blank", {SetText(QStringLiteral(" ")), Step::At(K::DoubleClick, 0)}},
+    {"Shift+Right at the end of a selection", {SetText(Words), SelectAll, Key(Qt::SHIFT | Qt::Key_Right)}},
+    {"Ctrl+K from a selection's start", {Type(QStringLiteral("a")), Key(Qt::SHIFT | Qt::Key_Home), Key(Qt::CTRL | Qt::Key_K)}},
+    {"Ctrl+Delete at a word's start", {SetText(Words), Home, Key(Qt::CTRL | Qt::Key_Delete)}},
+    {"a commit over a selection", {SetText(Words), Step::At(K::SetSelection, 0, 2), Step::With(K::Commit, QStringLiteral("か"))}},
+    {"a composition over a selection from its end", {SetText(Words), Step::At(K::SetSelection, 2, -2),
+                                                     Step::With(K::Preedit, QStringLiteral("ka"))}},
+    NamedCase{"undo of typing over a selection the character it replaced", {SetText(QStringLiteral("\u0627-")), Key(Qt::SHIFT | Qt::Key_Right),
+                                                                            Type(QStringLiteral("-")), Undo}}.Passes(UndoUntold),
   };
   // clang-format on
 }

@@ -258,6 +258,9 @@ Player::Played Player::PlayFocus(const Step& step) {
       } else {
         widget->setFocus(Qt::OtherFocusReason);
       }
+      // What the focus's coming posts (the box tells the selection the
+      // keyboard made once the focus is told) belongs to this step.
+      QCoreApplication::processEvents();
       break;
     case K::Deactivate:
       if (!window->isActiveWindow()) return Played::Done;
