@@ -329,11 +329,11 @@ void TextBox::paintEvent(QPaintEvent* event) {
   if (drag_.DropCursor() >= 0) view_.PaintCursor(painter, drag_.DropCursor(), 0);
 }
 
-// The input method is told as a line edit tells it: once when the cursor
-// moved by a commit or a selection asked for, else when the composition's
-// cursor moved; for input, once for a changed text, once for a selection
-// or a replaced part taken away, once at the end; once more for a selection
-// asked for.
+// The input method is told as a line edit tells it, each call straight
+// after the signal it goes with: once when the cursor moved by a commit or
+// a selection asked for, else when the composition's cursor moved; for
+// input, once for a changed text, once for a selection or a replaced part
+// taken away, once at the end; once more for a selection asked for.
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
   const qsizetype cursor = line_.Cursor();
   const int preeditCursor = preedit_.Cursor();
@@ -353,34 +353,34 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     asksSelection = asksSelection || attribute.length != 0 || (hadSelection && !input);
   }
   // As a line edit tells an input method's event: the edit and the change
-  // of the text once each, then the selection; the cursor's move from where
-  // it was comes first for a commit or a selection asked for, else last.
+  // of the text once each, then the selection taken away; the cursor's move
+  // from where it was comes first for a commit or a selection asked for,
+  // else after them; a selection asked for comes last.
   const HeldSignals held = *std::exchange(held_, std::nullopt);
   const bool moved = held.cursorFrom && *held.cursorFrom != line_.Cursor();
+  const bool selectionTaken = input && (hadSelection || event->replacementLength() > 0);
   // Assistive tools hear of the caret and the selection with their signals,
   // after the text's own changes, told as they were made.
   const bool caret = moved && !hasSelectedText();
-  if (moved && asksCursor) {
+  const auto tellMoved = [&] {
     emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
     TellPosition(caret, false);
-  }
-  if (held.edited) emit textEdited(line_.Text());
-  if (held.changed) emit textChanged(line_.Text());
-  if (held.selection) {
+  };
+  const auto tellSelection = [&] {
     emit selectionChanged();
     TellPosition(false, true);
-  }
-  if (moved && !asksCursor) {
-    emit cursorPositionChanged(int(*held.cursorFrom), cursorPosition());
-    TellPosition(caret, false);
-  }
+  };
+  if (moved && asksCursor) tellMoved();
   if (asksCursor ? line_.Cursor() != cursor : preedit_.Cursor() != preeditCursor)
     UpdateMicroFocus();
-  if (input) {
-    if (textChanges_ != changes) UpdateMicroFocus();
-    if (hadSelection || event->replacementLength() > 0) UpdateMicroFocus();
-    UpdateMicroFocus();
-  }
+  if (held.edited) emit textEdited(line_.Text());
+  if (held.changed) emit textChanged(line_.Text());
+  if (input && textChanges_ != changes) UpdateMicroFocus();
+  if (held.selection && selectionTaken) tellSelection();
+  if (selectionTaken) UpdateMicroFocus();
+  if (moved && !asksCursor) tellMoved();
+  if (input) UpdateMicroFocus();
+  if (held.selection && !selectionTaken) tellSelection();
   if (asksSelection) UpdateMicroFocus();
   update();
 }

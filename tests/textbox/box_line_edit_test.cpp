@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "bare_box.h"
@@ -157,6 +158,45 @@ struct Composing {
   static Composing Deselected() { return {{}, -1, {}, 0, 0, true}; }
 };
 
+// A kana composition, its cursor moved, committed, and another begun.
+std::vector<Composing> Kana() {
+  using C = Composing;
+  return {C::Shown("k"), C::Shown("ka", 1), C::Shown("ka", 0),
+          C::Committed(QString::fromUtf8("\u304b")), C::Shown("n", 1)};
+}
+
+// Compositions typed at the end of a text, by name, as input methods send
+// them.
+std::vector<std::pair<const char*, std::vector<Composing>>> CompositionsAtTheEnd() {
+  using C = Composing;
+  // A conversion shows other characters and puts the method's cursor at
+  // their start, or hides it, as anthy does on Space.
+  const QString kanji = QString::fromUtf8("\u6f22\u5b57\u6f22\u5b57");
+  const std::vector<Composing> conversion = {C::Shown("kanji", 5), C::Shown(kanji, 0),
+                                             C::Shown(kanji, 4), C::Committed(kanji)};
+  const QString reading(30, QChar(0x304b));
+  const std::vector<Composing> longConversion = {
+      C::Shown(reading, 30), C::Shown(reading + kanji, 0), C::Shown(reading + kanji, 34),
+      C::Committed(kanji)};
+  // A conversion narrower than what was typed leaves room after the text.
+  const std::vector<Composing> shorterConversion = {
+      C::Shown("kanakanakana", 12), C::Shown(QString(QChar(0x6f22)), 0),
+      C::Shown(QString(QChar(0x6f22)), 1), C::Committed(QString(QChar(0x6f22)))};
+  // A table method as ibus sends it: each key a composition of one
+  // character; Space ends the composition, then commits in an event of its own.
+  const QString sun = QString::fromUtf8("\u65e5"), bright = QString::fromUtf8("\u660e");
+  const std::vector<Composing> table = {C::Shown(sun, 1), C::Shown(bright, 1), C::Shown({}),
+                                        C::Committed(bright)};
+  const std::vector<Composing> givenUp = {C::Shown(sun, 1), C::Shown(bright, 1), C::Shown(sun, 1),
+                                          C::Shown({})};
+  return {{"shorter conversion", shorterConversion},
+          {"long conversion", longConversion},
+          {"composition", Kana()},
+          {"conversion", conversion},
+          {"table method's composition", table},
+          {"table method's composition given up", givenUp}};
+}
+
 }  // namespace
 }  // namespace pondrel
 
@@ -254,6 +294,8 @@ class BoxLineEditTest : public QObject {
   void shouldTellAnAssistiveToolsDeleteAsADelete();
   void shouldTellTheInputMethodAsALineEdit_data();
   void shouldTellTheInputMethodAsALineEdit();
+  void shouldTellTheCursorWhenALineEditDoes_data();
+  void shouldTellTheCursorWhenALineEditDoes();
   void shouldAskTheInputMethodToReadAgainAsALineEdit_data();
   void shouldAskTheInputMethodToReadAgainAsALineEdit();
   void shouldTellAnInputMethodsEditAsALineEdit_data();
@@ -397,10 +439,8 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
   QTest::addColumn<bool>("selectAll");
   QTest::addColumn<std::vector<Composing>>("steps");
   using C = Composing;
-  const std::vector<Composing> kana = {C::Shown("k"), C::Shown("ka", 1), C::Shown("ka", 0),
-                                       C::Committed(QString::fromUtf8("\u304b")), C::Shown("n", 1)};
   QTest::newRow("a composition, its cursor moved, committed, another begun")
-      << "12" << false << kana;
+      << "12" << false << Kana();
   QTest::newRow("a composition over a selection")
       << "12" << true << std::vector<Composing>{C::Shown("k")};
   QTest::newRow("a commit that replaces the character before the cursor")
@@ -408,28 +448,10 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit_data() {
   // A line edit's deselect moves nothing, and its composition stays.
   QTest::newRow("a composition after a deselect during one")
       << "12" << false << std::vector<Composing>{C::Shown("ka"), C::Deselected(), C::Shown("ki")};
-  // A conversion shows other characters and puts the method's cursor at
-  // their start, or hides it, as anthy does on Space.
-  const QString kanji = QString::fromUtf8("\u6f22\u5b57\u6f22\u5b57");
-  const std::vector<Composing> conversion = {C::Shown("kanji", 5), C::Shown(kanji, 0),
-                                             C::Shown(kanji, 4), C::Committed(kanji)};
-  const QString reading(30, QChar(0x304b));
-  const std::vector<Composing> longConversion = {
-      C::Shown(reading, 30), C::Shown(reading + kanji, 0), C::Shown(reading + kanji, 34),
-      C::Committed(kanji)};
-  // A conversion narrower than what was typed leaves room after the text.
-  const std::vector<Composing> shorterConversion = {
-      C::Shown("kanakanakana", 12), C::Shown(QString(QChar(0x6f22)), 0),
-      C::Shown(QString(QChar(0x6f22)), 1), C::Committed(QString(QChar(0x6f22)))};
   for (const int length : {12, 500, 2000, 100000}) {
-    QTest::addRow("a shorter conversion at the end of %d characters", length)
-        << QString(length, u'5') << false << shorterConversion;
-    QTest::addRow("a long conversion at the end of %d characters", length)
-        << QString(length, u'5') << false << longConversion;
-    QTest::addRow("a composition at the end of %d characters", length)
-        << QString(length, u'5') << false << kana;
-    QTest::addRow("a conversion at the end of %d characters", length)
-        << QString(length, u'5') << false << conversion;
+    for (const auto& [name, steps] : CompositionsAtTheEnd())
+      QTest::addRow("a %s at the end of %d characters", name, length)
+          << QString(length, u'5') << false << steps;
   }
 }
 
@@ -482,6 +504,70 @@ void BoxLineEditTest::shouldTellTheInputMethodAsALineEdit() {
       QCOMPARE(boxCursorX[i], lineX);
   }
   QCOMPARE(pair_->Box()->text(), pair_->Line()->text());
+}
+
+void BoxLineEditTest::shouldTellTheCursorWhenALineEditDoes_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("selectAll");
+  QTest::addColumn<std::vector<Composing>>("steps");
+  using C = Composing;
+  // Past the whole layout's limit the box keeps the cursor in view where a
+  // line edit may not (the named exception for a point in a long text).
+  for (const int length : {0, 12, 500}) {
+    for (const auto& [name, steps] : CompositionsAtTheEnd())
+      QTest::addRow("a %s at the end of %d characters", name, length)
+          << QString(length, u'5') << false << steps;
+  }
+  QTest::newRow("a composition over a selection")
+      << "12" << true << std::vector<Composing>{C::Shown("k", 1), C::Committed("x")};
+  QTest::newRow("a commit that replaces the character before the cursor")
+      << "12" << false << std::vector<Composing>{C::Shown("k", 1), C::Committed("x", -1, 1)};
+}
+
+// An input method such as ibus reads the cursor's rectangle each time it is
+// told it changed, and its panel places the candidate window from what it
+// read last. So each step's tells, with the rectangle read at each, and the
+// signals among them, come in a line edit's order: all of them while the
+// event is taken, before the paint, which tells nothing more.
+void BoxLineEditTest::shouldTellTheCursorWhenALineEditDoes() {
+  QFETCH(QString, text);
+  QFETCH(bool, selectAll);
+  QFETCH(std::vector<Composing>, steps);
+  const auto run = [&](QWidget* widget, auto* editor) {
+    widget->setFocus();
+    editor->setText(text);
+    if (selectAll) editor->selectAll();
+    QCoreApplication::processEvents();
+    QStringList log;
+    RecordSignals(editor, log);
+    QInputMethod* inputMethod = QGuiApplication::inputMethod();
+    QObject::connect(inputMethod, &QInputMethod::cursorRectangleChanged, widget, [&] {
+      const QRect read = inputMethod->cursorRectangle().toRect();
+      const QPoint at = read.topLeft() - widget->mapTo(widget->window(), QPoint());
+      log << QStringLiteral("told %1,%2 %3x%4")
+                 .arg(at.x())
+                 .arg(at.y())
+                 .arg(read.width())
+                 .arg(read.height());
+    });
+    std::vector<QStringList> seen;
+    for (const Composing& step : steps) {
+      Send(widget, step);
+      log << QStringLiteral("painted");
+      QCoreApplication::processEvents();
+      seen.push_back(std::exchange(log, {}));
+    }
+    QObject::disconnect(editor, nullptr, widget, nullptr);
+    QObject::disconnect(inputMethod, nullptr, widget, nullptr);
+    return seen;
+  };
+  const std::vector<QStringList> line = run(pair_->Line(), pair_->Line());
+  QVERIFY(std::ranges::any_of(line, [](const QStringList& step) {
+    return !step.filter(QStringLiteral("told ")).isEmpty();
+  }));
+  const std::vector<QStringList> box = run(pair_->Box(), pair_->Box());
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    QCOMPARE(box[i].join(u" | "), line[i].join(u" | "));
 }
 
 void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit_data() {

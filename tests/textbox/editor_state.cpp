@@ -18,6 +18,11 @@ QString Shown(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 QString Shown(const QStringList& told) { return u'[' + told.join(QStringLiteral("; ")) + u']'; }
+QString Shown(const QList<int>& values) {
+  QStringList shown;
+  for (const int value : values) shown << QString::number(value);
+  return u'[' + shown.join(QStringLiteral(", ")) + u']';
+}
 
 template <typename T>
 void Compare(QStringList& out, const char* name, const T& box, const T& line) {
@@ -79,6 +84,7 @@ EditorState EditorState::Of(const Editor& editor, const QString& skipped, bool g
   state.signalsEmitted = std::move(told.signalsEmitted);
   state.accessibleEvents = std::move(told.accessibleEvents);
   state.inputMethodUpdates = told.inputMethodUpdates;
+  state.inputMethodUpdatesAfter = std::move(told.inputMethodUpdatesAfter);
   if (geometry) state.cursorX = state.imCursorRectangle.center().x();
   state.skipped = skipped;
   return state;
@@ -110,6 +116,12 @@ QStringList EditorState::Differences(const EditorState& box, const EditorState& 
   Compare(out, "signals", box.signalsEmitted, line.signalsEmitted);
   Compare(out, "accessibleEvents", box.accessibleEvents, line.accessibleEvents);
   Compare(out, "inputMethodUpdates", box.inputMethodUpdates, line.inputMethodUpdates);
+  // Where both emitted the same signals and made as many calls, an input
+  // method that reads at each call reads it at the same moments.
+  if (box.signalsEmitted == line.signalsEmitted &&
+      box.inputMethodUpdates == line.inputMethodUpdates)
+    Compare(out, "inputMethodUpdatesAfter", box.inputMethodUpdatesAfter,
+            line.inputMethodUpdatesAfter);
   Compare(out, "skipped", box.skipped, line.skipped);
   if (geometry) Compare(out, "cursorX", box.cursorX, line.cursorX);
   return out;

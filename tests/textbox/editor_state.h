@@ -37,6 +37,9 @@ struct EditorState {
   QStringList signalsEmitted;
   QStringList accessibleEvents;
   int inputMethodUpdates = 0;
+  // Where the calls to the input method stand among the signals: how many
+  // signals came before each.
+  QList<int> inputMethodUpdatesAfter;
   int cursorX = 0;       // compared only where the geometry is asked for
   QString skipped;       // why the step was not played: its point out of view, or a crash
   bool focused = false;  // the editor has the focus after the step; told, never compared

@@ -1,17 +1,30 @@
 // A real input method composing into the box and into a QLineEdit on one X
 // display (tests/textbox/with-ibus starts ibus with the Cangjie table): the
 // same keys must give each the same composition and commit, leave the cursor
-// in view, and bring the candidate window to the same place by each one's
-// cursor. Dead keys and the compose key go through ibus's own keyboard engine.
+// in view, tell the input method the same cursor, and bring the candidate
+// window under a cursor each one told. Dead keys and the compose key go
+// through ibus's own keyboard engine.
+//
+// ibus's panel places its candidate window from the last cursor it has when
+// it updates the list of candidates. The engine sends that list as it sends
+// the composition, and the widget tells its cursor once it has taken the
+// composition, so the window stands under the cursor told for this key or,
+// when the list came first, under the one told before it. Which comes
+// first is the panel's race, and it goes either way for a line edit alone
+// from one run to the next; so each widget's window is held to the cursors
+// it told, and the cursors told are held to the line edit's.
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "text_box.h"
 #include "text_view.h"
@@ -88,12 +101,17 @@ class Composition : public QObject {
     // The input method reads the rectangle when it is told it changed.
     connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, this, [this] {
       const QRectF rect = QGuiApplication::inputMethod()->cursorRectangle();
-      told_ = QRect(widget_->window()->windowHandle()->mapToGlobal(rect.topLeft().toPoint()),
-                    rect.size().toSize());
+      told_ << QRect(widget_->window()->windowHandle()->mapToGlobal(rect.topLeft().toPoint()),
+                     rect.size().toSize());
     });
   }
   // The cursor's rectangle on the screen as the input method was last told it.
-  QRect Told() const { return told_; }
+  QRect Told() const { return told_.isEmpty() ? QRect() : told_.last(); }
+  // Every cursor told since `from` of them were, and the last one before.
+  qsizetype ToldCount() const { return told_.size(); }
+  QList<QRect> ToldSince(qsizetype from) const {
+    return told_.mid(std::max<qsizetype>(from - 1, 0));
+  }
   int Events() const { return events_; }
   QString Preedit() const { return preedit_; }
   QString Commits() const { return commits_; }
@@ -118,8 +136,18 @@ class Composition : public QObject {
   int events_ = 0;
   QString preedit_;
   QString commits_;
-  QRect told_;
+  QList<QRect> told_;
 };
+
+// Where ibus's panel puts its candidate window of `size` for a cursor told
+// at `cursor`: under it, moved left as far as the screen's right edge asks,
+// or above it where there is no room below.
+QPoint PlacedUnder(const QRect& cursor, const QSize& size) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int x = std::clamp(cursor.x(), screen.left(), screen.right() + 1 - size.width());
+  const int below = cursor.y() + cursor.height();
+  return {x, below + size.height() <= screen.bottom() + 1 ? below : cursor.y() - size.height()};
+}
 
 // One step's outcome in one widget, as the user and the input method see it.
 struct Seen {
@@ -127,25 +155,36 @@ struct Seen {
   QString text;
   int cursor;
   bool cursorInView;
-  QRect told;        // the cursor the input method was last told, in the widget
-  QRect candidates;  // the candidate window, in the widget; null when hidden
-  bool operator==(const Seen&) const = default;
+  QRect told;              // the cursor the input method was last told, in the widget
+  bool candidatesShown;    // the candidate window
+  bool candidatesByATold;  // shown under a cursor told for this key or the one before, or hidden
+  QRect candidates;        // where it stands in the widget, for the message only
+  bool operator==(const Seen& other) const {
+    return std::tie(preedit, text, cursor, cursorInView, told, candidatesShown,
+                    candidatesByATold) == std::tie(other.preedit, other.text, other.cursor,
+                                                   other.cursorInView, other.told,
+                                                   other.candidatesShown, other.candidatesByATold);
+  }
 };
 
 char* toString(const Seen& seen) {
-  return QTest::toString(QStringLiteral("preedit '%1', text of %2 ending '%3', cursor %4%5, "
-                                        "told the cursor at %6,%7 %8 by %9, candidates at %10,%11")
-                             .arg(seen.preedit)
-                             .arg(seen.text.size())
-                             .arg(seen.text.right(8))
-                             .arg(seen.cursor)
-                             .arg(seen.cursorInView ? QString() : QStringLiteral(" out of view"))
-                             .arg(seen.told.x())
-                             .arg(seen.told.y())
-                             .arg(seen.told.width())
-                             .arg(seen.told.height())
-                             .arg(seen.candidates.x())
-                             .arg(seen.candidates.y()));
+  return QTest::toString(
+      QStringLiteral("preedit '%1', text of %2 ending '%3', cursor %4%5, "
+                     "told the cursor at %6,%7 %8 by %9, candidates %10at %11,%12")
+          .arg(seen.preedit)
+          .arg(seen.text.size())
+          .arg(seen.text.right(8))
+          .arg(seen.cursor)
+          .arg(seen.cursorInView ? QString() : QStringLiteral(" out of view"))
+          .arg(seen.told.x())
+          .arg(seen.told.y())
+          .arg(seen.told.width())
+          .arg(seen.told.height())
+          .arg(!seen.candidatesShown    ? QStringLiteral("hidden, ")
+               : seen.candidatesByATold ? QString()
+                                        : QStringLiteral("under no cursor told, "))
+          .arg(seen.candidates.x())
+          .arg(seen.candidates.y()));
 }
 
 template <typename Widget>
@@ -158,6 +197,7 @@ QList<Seen> Compose(Widget* widget, const QString& text, const QList<QStringList
   for (const QStringList& keys : steps) {
     const QString preedit = composition.Preedit();
     const QString commits = composition.Commits();
+    const qsizetype toldBefore = composition.ToldCount();
     PressKeys(keys);
     // Each key of these compositions changes what the input method sent.
     if (!QTest::qWaitFor(
@@ -166,12 +206,20 @@ QList<Seen> Compose(Widget* widget, const QString& text, const QList<QStringList
       qWarning() << "no input-method event after" << keys;
       return seen;
     }
+    // Settled, the widget has painted too: a line edit scrolls to its cursor then.
+    const QRect candidates = SettledCandidateWindow(!composition.Preedit().isEmpty());
+    const QList<QRect> told = composition.ToldSince(toldBefore);
+    const bool byATold = candidates.isNull() || std::ranges::any_of(told, [&](const QRect& cursor) {
+                           return PlacedUnder(cursor, candidates.size()) == candidates.topLeft();
+                         });
     seen += Seen{composition.Preedit(),
                  widget->text(),
                  widget->cursorPosition(),
                  composition.CursorInView(),
                  Relative(composition.Told(), widget),
-                 Relative(SettledCandidateWindow(!composition.Preedit().isEmpty()), widget)};
+                 !candidates.isNull(),
+                 byATold,
+                 Relative(candidates, widget)};
   }
   return seen;
 }
@@ -214,6 +262,15 @@ class InputMethodTest : public QObject {
     window_.show();
     window_.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window_));
+    // The first line in the process to show a character of the face put in
+    // for ideographs loads that face, which takes the widget tens of
+    // milliseconds within the input-method event, before it tells its
+    // cursor; the panel then has placed its window. Both widgets show them
+    // once here, so that no row's first widget is told late for it.
+    const QString ideographs = QString::fromUtf8("\u65e5\u660e");
+    line_->setText(ideographs);
+    box_->setText(ideographs);
+    window_.repaint();
   }
 
   void composesAsALineEdit_data() {
@@ -242,6 +299,8 @@ class InputMethodTest : public QObject {
     // characters"): there the composition must show and stay in view.
     const bool laidOutWhole = text.size() <= TextView::WholeLayoutLimit;
     for (int step = 0; step < steps.size(); ++step) {
+      QVERIFY2(line[step].candidatesByATold, toString(line[step]));
+      QVERIFY2(box[step].candidatesByATold, toString(box[step]));
       if (laidOutWhole) {
         QCOMPARE(box[step], line[step]);
         continue;
@@ -250,7 +309,7 @@ class InputMethodTest : public QObject {
       QCOMPARE(box[step].text, line[step].text);
       QCOMPARE(box[step].cursor, line[step].cursor);
       QVERIFY2(box[step].cursorInView, toString(box[step]));
-      QCOMPARE(box[step].candidates.isNull(), line[step].candidates.isNull());
+      QCOMPARE(box[step].candidatesShown, line[step].candidatesShown);
     }
   }
 

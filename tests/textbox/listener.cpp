@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QWidget>
+#include <utility>
 
 #include "editor.h"
 #include "step.h"
@@ -17,12 +18,21 @@
 namespace pondrel::test {
 
 // Stands in for the platform's input method while an editor plays, as Qt's
-// own tests do, and counts what the editor asks it to read again.
+// own tests do, and counts what the editor asks it to read again, and how
+// many of the editor's signals came before each call.
 class CountingInputContext : public QPlatformInputContext {
  public:
+  explicit CountingInputContext(const QStringList& heard) : heard_(heard) {}
   bool isValid() const override { return true; }
-  void update(Qt::InputMethodQueries) override { ++updates; }
+  void update(Qt::InputMethodQueries) override {
+    ++updates;
+    after << int(heard_.size());
+  }
   int updates = 0;
+  QList<int> after;
+
+ private:
+  const QStringList& heard_;
 };
 
 namespace {
@@ -95,7 +105,8 @@ QObject* ObjectOf(QAccessibleEvent* event) {
 }  // namespace
 
 Listener::Listener(Editor& editor)
-    : widget_(editor.Widget()), inputContext_(std::make_unique<CountingInputContext>()) {
+    : widget_(editor.Widget()),
+      inputContext_(std::make_unique<CountingInputContext>(told_.signalsEmitted)) {
   editor.Observe(&context_, [this](const QString& signal) { told_.signalsEmitted << signal; });
   QInputMethodPrivate::get(QGuiApplication::inputMethod())->testContext = inputContext_.get();
   listening = this;
@@ -109,6 +120,7 @@ Listener::~Listener() {
 Listener::Told Listener::Take() {
   Told told = std::move(told_);
   told.inputMethodUpdates = inputContext_->updates;
+  told.inputMethodUpdatesAfter = std::exchange(inputContext_->after, {});
   told_ = {};
   inputContext_->updates = 0;
   return told;

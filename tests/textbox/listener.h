@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ class Listener {
     QStringList signalsEmitted;
     QStringList accessibleEvents;
     int inputMethodUpdates = 0;
+    // For each call to the input method, how many signals came before it.
+    QList<int> inputMethodUpdatesAfter;
   };
   // What was told since the last call.
   Told Take();
