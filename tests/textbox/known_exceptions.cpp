@@ -255,10 +255,12 @@ bool PlacesALongText(const Script&, const Difference& difference) {
   const auto inView = [](const QRect& cursor) {
     return cursor.center().x() >= 0 && cursor.center().x() < Comparator::Width;
   };
+  // The part of it an input method is given may differ at the same step.
   return length > TextView::WholeLayoutLimit && inView(difference.box.imCursorRectangle) &&
          inView(difference.line.imCursorRectangle) &&
-         std::ranges::all_of(difference.fields,
-                             [&](const QString& field) { return names.contains(Name(field)); });
+         std::ranges::all_of(difference.fields, [&](const QString& field) {
+           return names.contains(Name(field)) || ExplainedByAPart(field, difference);
+         });
 }
 
 bool AimsIntoALongText(const Script& script, const Difference& difference) {
@@ -481,16 +483,17 @@ const std::vector<AwaitedFix>& Awaited() {
   using K = Step::Kind;
   // clang-format off
   static const std::vector<AwaitedFix> awaited = {
-    {"imCursorRectangle", "box differs where a composition is shown or a step ends one: a "
-     "right-to-left composition in an empty box stands in another column (a line edit lays its line "
-     "out in the composition's direction, the box in its text's); after a clear a line edit still "
-     "counts its composition's cursor from the start; after a paste, a program's setText or the focus "
-     "going away, the box's rectangle may keep the composition's column or its taller line where a "
-     "line edit's has let them go", nullptr,
-     {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
+    {"imCursorRectangle", "box differs where a composition is shown or a step ends one: after a "
+     "paste, a clear, an insert or a program's setText a line edit still shows its composition where "
+     "it started, the box at the cursor; a composition sent without formats joins the letters beside it "
+     "in a line edit, not in the box; and a NUL shown beside right-to-left text may place the line a "
+     "pixel apart", nullptr,
+     {Step::With(K::Preedit, QString::fromUtf8("\U0001F1EB")),
+      Step::With(K::SetText, QString::fromUtf8("\U0001F467&H\u0645\u0631\u062D\u0628\u0627"))}},
     {"imAnchorRectangle", "box differs: its anchor rectangle, without a selection the cursor's, "
      "differs as that one does where a composition is shown or a step ends one", nullptr,
-     {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
+     {Step::With(K::Preedit, QString::fromUtf8("\U0001F1EB")),
+      Step::With(K::SetText, QString::fromUtf8("\U0001F467&H\u0645\u0631\u062D\u0628\u0627"))}},
     {"signals", "box differs: a triple click after a double click on a word with a joiner "
      "(\u0628\u200c\ue000) emits selectionChanged once more than a line edit", &SignalsEndAlike,
      {Step::With(K::SetText, QString::fromUtf8("\u0628\u200c\ue000")), Step::At(K::DoubleClick, 2),
