@@ -124,6 +124,8 @@ std::vector<NamedCase> NamedCases() {
     {"a click after a composition", {SetText(Words), Step::At(K::SetCursor, 1), Step::With(K::Preedit, QStringLiteral("ab")),
                                      Step::At(K::Click, 1)}},
     {"a composition ends when the cursor moves", {Step::With(K::Preedit, QStringLiteral("kana")), SelectAll}},
+    {"a NUL pasted after a Hebrew letter", {Type(QStringLiteral("ש")), Paste(QString(QChar(0)))}, true},
+    {"a NUL pasted before an Arabic digit", {Paste(QString(QChar(0)) + QStringLiteral("٢"))}, true},
     {"a right-to-left composition in an empty box", {Step::With(K::Preedit, QStringLiteral(" ١٢ب"))}, true},
     {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
     {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
