@@ -541,11 +541,11 @@ constexpr KnownException Exceptions[] = {
    "between characters shaped together (joining letters, a mark after a letter), the underline parts "
    "them, so the line's width and the cursor's place differ", &ComposesAcrossAJoin},
   {"a line edit's line a pixel apart beside a NUL",
-   "a line edit shows a NUL as a blank; beside right-to-left text or a right-to-left composition, "
-   "once the program has drawn "
-   "other scripts, its line comes out a pixel taller above the baseline, so its cursor and anchor "
-   "rectangles stand a pixel higher than where a line edit in a fresh program puts them, for the "
-   "same text; the box puts them where the fresh line edit does", &PlacesANulALineApart},
+   "a line edit centres its line by the bounding box of its text as stored, a NUL included, though "
+   "it draws the NUL as a blank; beside right-to-left text, once the program has laid out other "
+   "faces (an emoji after Hebrew), the face that answers for the NUL there is a taller one, so the "
+   "line edit's line, cursor and anchor stand a pixel higher than where a fresh program puts them; "
+   "the box centres by what it draws", &PlacesANulALineApart},
   {"the box's caret and selection without the focus",
    "a line edit tells assistive tools where its caret and its selection are even without the focus "
    "(a program's call, the deselect as the focus leaves); the box tells them only while it has the "

@@ -124,8 +124,18 @@ std::vector<NamedCase> NamedCases() {
     {"a click after a composition", {SetText(Words), Step::At(K::SetCursor, 1), Step::With(K::Preedit, QStringLiteral("ab")),
                                      Step::At(K::Click, 1)}},
     {"a composition ends when the cursor moves", {Step::With(K::Preedit, QStringLiteral("kana")), SelectAll}},
-    {"a NUL pasted after a Hebrew letter", {Type(QStringLiteral("ש")), Paste(QString(QChar(0)))}, true},
-    {"a NUL pasted before an Arabic digit", {Paste(QString(QChar(0)) + QStringLiteral("٢"))}, true},
+    NamedCase{"a clear during a composition after the text", {Paste(QStringLiteral("😀")), Step::With(K::Preedit, QStringLiteral("😀")),
+                                                               Step::At(K::Clear, 0)}, true}
+        .Excused(QStringLiteral("a line edit's composition left where it started")),
+    NamedCase{"a paste during a composition", {Type(QStringLiteral("ب")), Step::With(K::Preedit, QStringLiteral("\u200B")),
+                                               Paste(QStringLiteral("1"))}, true}
+        .Excused(QStringLiteral("a line edit's composition left where it started")),
+    NamedCase{"an Arabic letter composed after one", {Type(QStringLiteral("ب")), Step::With(K::Preedit, QStringLiteral("م"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    // Laid out once, Hebrew before an emoji leaves a taller face to answer for a NUL after Hebrew.
+    NamedCase{"a NUL pasted after Hebrew", {SetText(QStringLiteral("2.5שלום👍🏽")), SetText(QStringLiteral("ש")),
+                                            Paste(QString(QChar(0)))}, true}
+        .Excused(QStringLiteral("a line edit's line a pixel apart beside a NUL")),
     {"a right-to-left composition in an empty box", {Step::With(K::Preedit, QStringLiteral(" ١٢ب"))}, true},
     {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
     {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
