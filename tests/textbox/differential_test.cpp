@@ -474,6 +474,10 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
   aPixelUpUntold << QStringLiteral("accessibleEvents: box [...], line edit [...]");
   QTest::newRow("a NUL beside an Arabic digit, a pixel apart, the caret untold")
       << pasteNul << nul << qsizetype(-1) << aPixelUpUntold << apart;
+  QTest::newRow("a NUL beside an Arabic digit, only the caret untold")
+      << pasteNul << nul << qsizetype(-1)
+      << QStringList{QStringLiteral("accessibleEvents: box [...], line edit [...]")}
+      << QStringLiteral("the box's caret and selection without the focus");
   QTest::newRow("a NUL beside digits")
       << pasteNul << QString(QChar(0)) + five << qsizetype(-1) << aPixelUp << QString();
   QTest::newRow("a NUL beside an Arabic digit, the cursor moved")

@@ -370,15 +370,18 @@ bool UnfocusedUntold(const Script&, const Difference& difference) {
          });
 }
 
-// Only where the cursor and the anchor are drawn differs, and what a box
-// without the focus leaves untold of them.
+// Where the cursor and the anchor are drawn differs, and nothing else but
+// what a box without the focus leaves untold of them.
 bool OnlyWhereDrawn(const Difference& difference) {
   static const QStringList names = {QStringLiteral("cursorX"), QStringLiteral("imCursorRectangle"),
                                     QStringLiteral("imAnchorRectangle")};
-  return std::ranges::all_of(difference.fields, [&](const QString& field) {
-    return names.contains(Name(field)) || (Name(field) == u"accessibleEvents" &&
-                                           ToldWithoutThePosition(difference.box, difference.line));
-  });
+  const auto drawn = [&](const QString& field) { return names.contains(Name(field)); };
+  return std::ranges::any_of(difference.fields, drawn) &&
+         std::ranges::all_of(difference.fields, [&](const QString& field) {
+           return names.contains(Name(field)) ||
+                  (Name(field) == u"accessibleEvents" &&
+                   ToldWithoutThePosition(difference.box, difference.line));
+         });
 }
 
 bool EditsByTheProgramOrAPaste(const Step& step) {
