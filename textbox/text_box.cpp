@@ -76,10 +76,12 @@ void TextBox::TextReplaced(qsizetype position, const QString& removed, const QSt
   if (line_.Cursor() == oldCursor) UpdateMicroFocus();
 }
 
-// A move ends a composition, as a line edit commits its own before it
-// moves; a change only finished (a deselect) leaves it shown.
+// A move or a selection ends a composition, as a line edit's does; a
+// deselect with nothing selected leaves it shown, as a line edit's change
+// finished without a move does (the keyboard's focus leaving among them).
 void TextBox::SelectionSet(qsizetype oldAnchor, qsizetype oldCursor, LineControl::Reread reread) {
-  if (reread != LineControl::Reread::AsFinished) preedit_.Cancel();
+  const bool stayed = line_.Anchor() == oldAnchor && line_.Cursor() == oldCursor;
+  if (reread != LineControl::Reread::AsFinished || !stayed) preedit_.Cancel();
   view_.Relayout();
   ShowCursor();
   if (line_.Restoring() && restoredFrom_) return;

@@ -78,10 +78,9 @@ class TextBox : public QWidget {
   // setText, it keeps the history, so undo brings the old text back.
   void writeText(const QString& text) { line_.Write(text); }
   // Empties the box as one undoable step; as a line edit's, no user's edit.
-  void clear() {
-    preedit_.Cancel();
-    line_.Clear();
-  }
+  // A composition stays shown at the cursor, as through setText, for the
+  // input method to commit there.
+  void clear() { line_.Clear(); }
   void selectAll() { line_.SelectAll(); }
   void copy() { line_.Copy(); }
   void cut() { line_.Cut(); }

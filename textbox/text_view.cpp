@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "line_control.h"
+#include "paragraph_direction.h"
 #include "preedit.h"
 #include "text_boundaries.h"
 
@@ -72,13 +73,26 @@ qreal TextView::Extent() const {
   return slice_.RightToLeft() ? 1 + qRound(slice_.Width()) : slice_.Width();
 }
 
+// A line edit lays its line out in the direction of the text as shown,
+// with the composition in it, and aligns it by the text's own.
 void TextView::Relayout() {
-  slice_.SetDirection(line_.Direction());
   whole_ = line_.Text().size() <= WholeLayoutLimit;
+  slice_.SetDirection(whole_ ? ShownDirection() : line_.Direction());
   if (whole_)
     slice_.LayAll(line_.Text(), box_.font(), preedit_.At(line_.Cursor()));
   else
     ScrollSlice();
+}
+
+Qt::LayoutDirection TextView::ShownDirection() const {
+  const QString& composition = preedit_.Text();
+  if (composition.isEmpty()) return line_.Direction();
+  const QString& text = line_.Text();
+  const qsizetype at = line_.Cursor();
+  const QString shown = text.left(at) + composition + text.mid(at);
+  ParagraphDirection direction;
+  direction.Update(shown, 0, 0, shown.size());
+  return direction.Get();
 }
 
 qsizetype TextView::FirstVisible() const {
@@ -99,7 +113,7 @@ bool TextView::FollowCursor() {
   const int cursorX = qRound(slice_.X(cursor, preedit_.Cursor()));
   const int used = qRound(slice_.Width()) + 1;
   if (used <= width)
-    scroll_ = slice_.RightToLeft() ? used - width + 1 : 0;
+    scroll_ = line_.Direction() == Qt::RightToLeft ? used - width + 1 : 0;
   else if (cursorX - scroll_ >= width)
     scroll_ = cursorX - width + 1;
   else if (cursorX - scroll_ < 0 && scroll_ < used)

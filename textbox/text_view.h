@@ -64,6 +64,8 @@ class TextView {
   QSize MinimumSizeHint() const;
 
  private:
+  // The direction of the text as shown, with the composition at the cursor.
+  Qt::LayoutDirection ShownDirection() const;
   QPointF Origin() const;
   int CursorWidth() const;
   qreal Lead(qsizetype index, int preeditCursor = 0) const;

@@ -54,6 +54,19 @@ bool Composing(const Script& script, const std::vector<EditorState>& line, std::
   return composing;
 }
 
+// Where that composition stands in the line edit's text: a line edit puts
+// it at its cursor when the input method gives it, and leaves it there.
+qsizetype CompositionAt(const Script& script, const std::vector<EditorState>& line,
+                        std::size_t step) {
+  qsizetype at = -1;
+  for (std::size_t i = 0; i < step; ++i) {
+    if (!line[i].skipped.isEmpty()) continue;
+    if (script[i].kind == Step::Kind::Preedit) at = script[i].text.isEmpty() ? -1 : line[i].cursor;
+    if (script[i].kind == Step::Kind::Commit) at = -1;
+  }
+  return at;
+}
+
 }  // namespace
 
 Comparator::Comparator(bool geometry)
@@ -114,7 +127,8 @@ Comparator::Outcome Comparator::Run(const Script& script) {
                           lengthBefore,
                           selectedBefore,
                           before,
-                          Composing(script, line, i)};
+                          Composing(script, line, i),
+                          CompositionAt(script, line, i)};
     const KnownException* exception = ExceptionFor(script, difference);
     if (exception && exception->goesOn) {
       if (!std::ranges::count(outcome.passed, exception)) outcome.passed.push_back(exception);

@@ -21,6 +21,9 @@ struct Difference {
   // A composition played on the line edit is shown before the step: a commit
   // the input method could not send to an inactive window leaves it shown.
   bool composingBefore = false;
+  // Where the line edit's composition starts in its text before the step:
+  // its cursor when the input method last gave it one; -1 when none is shown.
+  qsizetype lineCompositionAt = -1;
 
   // The differing fields' names after the step's kind: "key Ctrl+Backspace: text cursor".
   QString Signature(const Script& script) const;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -51,6 +52,8 @@ class DifferentialTest : public QObject {
   void shouldExcuseOnlyAClusterDeletedUnitByUnit_data();
   void shouldExcuseOnlyAClusterDeletedUnitByUnit();
   void shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus();
+  void shouldExcuseOnlyWhereTheCursorIsDrawn_data();
+  void shouldExcuseOnlyWhereTheCursorIsDrawn();
 
  private:
   std::unique_ptr<Comparator> plain_;
@@ -491,6 +494,115 @@ void DifferentialTest::shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair() {
   difference.line.cursor = lineCursor;
   difference.lineBefore.text = lineText.left(lineCursor) + u'1' + lineText.mid(lineCursor);
   difference.lineBefore.cursor = lineCursor;
+  const KnownException* exception = ExceptionFor(script, difference);
+  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
+}
+
+void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QString>("text");  // of both after the last step, the cursor at its end
+  QTest::addColumn<qsizetype>("compositionAt");
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<QString>("excusedBy");
+  using K = Step::Kind;
+  const Step compose = Step::With(K::Preedit, QStringLiteral("a"));
+  const Step composeArabic = Step::With(K::Preedit, QStringLiteral("\u0645"));
+  const Step paste = Step::With(K::Paste, QStringLiteral("5"));
+  const QString behind = QStringLiteral("a line edit's composition left where it started");
+  const QString underline =
+      QStringLiteral("the box's underline of a composition sent without formats");
+  const QStringList drawn = {QStringLiteral("imCursorRectangle: box 1,0 1x1, line edit 2,0 1x1"),
+                             QStringLiteral("cursorX: box 1, line edit 2")};
+  QStringList moreThanDrawn = drawn;
+  moreThanDrawn << QStringLiteral("cursor: box 1, line edit 0");
+  const QString five = QStringLiteral("5");
+  QTest::newRow("a paste after the composition's start")
+      << Script{compose, paste} << five << qsizetype(0) << drawn << behind;
+  QTest::newRow("a clear before it") << Script{Step::Typed(five), compose, Step::At(K::Clear, 0)}
+                                     << QString() << qsizetype(1) << drawn << behind;
+  QTest::newRow("a paste where it starts")
+      << Script{compose, paste} << five << qsizetype(1) << drawn << QString();
+  QTest::newRow("a paste with no composition")
+      << Script{paste} << five << qsizetype(-1) << drawn << QString();
+  QTest::newRow("a paste that moved more than what is drawn")
+      << Script{compose, paste} << five << qsizetype(0) << moreThanDrawn << QString();
+  QTest::newRow("a move after the composition's start")
+      << Script{compose, Step::At(K::SetCursor, 1)} << five << qsizetype(0) << drawn << QString();
+  const QString beh = QStringLiteral("\u0628");
+  QTest::newRow("an Arabic letter composed after one")
+      << Script{Step::Typed(beh), composeArabic} << beh << qsizetype(1) << drawn << underline;
+  QTest::newRow("a mark composed after a letter")
+      << Script{Step::Typed(beh), Step::With(K::Preedit, QStringLiteral("\u064E"))} << beh
+      << qsizetype(1) << drawn << underline;
+  QTest::newRow("an Arabic letter composed after a digit")
+      << Script{Step::Typed(five), composeArabic} << five << qsizetype(1) << drawn << QString();
+  QTest::newRow("a Latin letter composed after an Arabic one")
+      << Script{Step::Typed(beh), compose} << beh << qsizetype(1) << drawn << QString();
+  QTest::newRow("an Arabic letter committed after one")
+      << Script{Step::Typed(beh), composeArabic, Step::With(K::Commit, QStringLiteral("\u0645"))}
+      << beh + QStringLiteral("\u0645") << qsizetype(-1) << drawn << QString();
+  const QString nul = QString(QChar(0)) + QStringLiteral("\u0662");
+  const QString apart = QStringLiteral("a line edit's line a pixel apart beside a NUL");
+  const QStringList aPixelUp = {
+      QStringLiteral("imCursorRectangle: box 8,6 10x15, line edit 8,5 10x15")};
+  const Script pasteNul = {Step::With(K::Paste, nul)};
+  QTest::newRow("a NUL beside an Arabic digit, a pixel apart")
+      << pasteNul << nul << qsizetype(-1) << aPixelUp << apart;
+  QTest::newRow("a NUL before an Arabic composition, a pixel apart")
+      << Script{Step::With(K::Paste, QString(QChar(0))), composeArabic} << QString(QChar(0))
+      << qsizetype(1) << aPixelUp << apart;
+  QStringList aPixelUpUntold = aPixelUp;
+  aPixelUpUntold << QStringLiteral("accessibleEvents: box [...], line edit [...]");
+  QTest::newRow("a NUL beside an Arabic digit, a pixel apart, the caret untold")
+      << pasteNul << nul << qsizetype(-1) << aPixelUpUntold << apart;
+  QTest::newRow("a NUL beside an Arabic digit, only the caret untold")
+      << pasteNul << nul << qsizetype(-1)
+      << QStringList{QStringLiteral("accessibleEvents: box [...], line edit [...]")}
+      << QStringLiteral("the box's caret and selection without the focus");
+  QTest::newRow("a NUL beside digits")
+      << pasteNul << QString(QChar(0)) + five << qsizetype(-1) << aPixelUp << QString();
+  QTest::newRow("a NUL beside an Arabic digit, the cursor moved")
+      << pasteNul << nul << qsizetype(-1) << drawn << QString();
+  QTest::newRow("an Arabic letter composed after one, the text differing")
+      << Script{Step::Typed(beh), composeArabic} << beh << qsizetype(1) << moreThanDrawn
+      << QString();
+}
+
+// A composition left behind, the box's underline and a NUL beside
+// right-to-left text excuse what is drawn of the cursor where they explain
+// it, and nothing else.
+void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn() {
+  QFETCH(Script, script);
+  QFETCH(QString, text);
+  QFETCH(qsizetype, compositionAt);
+  QFETCH(QStringList, fields);
+  QFETCH(QString, excusedBy);
+  Difference difference;
+  difference.step = script.size() - 1;
+  difference.fields = fields;
+  difference.box.text = difference.line.text = text;
+  difference.box.cursor = difference.line.cursor = int(text.size());
+  difference.box.selectionLength = difference.line.selectionLength = 0;
+  difference.lineCompositionAt = compositionAt;
+  difference.composingBefore = compositionAt >= 0;
+  // A box without the focus that told the insert a line edit told, but not the caret.
+  const QString inserted = QStringLiteral("inserted \"5\" at 0, caret 1");
+  difference.box.accessibleEvents = {inserted};
+  difference.line.accessibleEvents = {inserted, QStringLiteral("caret 1")};
+  // The rectangles the fields name, where the exception reads them.
+  for (const QString& field : fields) {
+    static const QRegularExpression rects(
+        QStringLiteral("^imCursorRectangle: box (\\d+),(\\d+) (\\d+)x(\\d+), "
+                       "line edit (\\d+),(\\d+) (\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch match = rects.match(field);
+    if (!match.hasMatch()) continue;
+    const auto rect = [&](int first) {
+      return QRect(match.captured(first).toInt(), match.captured(first + 1).toInt(),
+                   match.captured(first + 2).toInt(), match.captured(first + 3).toInt());
+    };
+    difference.box.imCursorRectangle = difference.box.imAnchorRectangle = rect(1);
+    difference.line.imCursorRectangle = difference.line.imAnchorRectangle = rect(5);
+  }
   const KnownException* exception = ExceptionFor(script, difference);
   QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
 }

@@ -280,10 +280,12 @@ bool PlacesALongText(const Script&, const Difference& difference) {
   const auto inView = [](const QRect& cursor) {
     return cursor.center().x() >= 0 && cursor.center().x() < Comparator::Width;
   };
+  // The part of it an input method is given may differ at the same step.
   return length > TextView::WholeLayoutLimit && inView(difference.box.imCursorRectangle) &&
          inView(difference.line.imCursorRectangle) &&
-         std::ranges::all_of(difference.fields,
-                             [&](const QString& field) { return names.contains(Name(field)); });
+         std::ranges::all_of(difference.fields, [&](const QString& field) {
+           return names.contains(Name(field)) || ExplainedByAPart(field, difference);
+         });
 }
 
 bool AimsIntoALongText(const Script& script, const Difference& difference) {
@@ -458,6 +460,110 @@ bool SelectedAfterTheFocus(const Script& script, const Difference& difference) {
          });
 }
 
+// Where the cursor and the anchor are drawn differs, and nothing else but
+// what a box without the focus leaves untold of them.
+bool OnlyWhereDrawn(const Difference& difference) {
+  static const QStringList names = {QStringLiteral("cursorX"), QStringLiteral("imCursorRectangle"),
+                                    QStringLiteral("imAnchorRectangle")};
+  const auto drawn = [&](const QString& field) { return names.contains(Name(field)); };
+  return std::ranges::any_of(difference.fields, drawn) &&
+         std::ranges::all_of(difference.fields, [&](const QString& field) {
+           return names.contains(Name(field)) ||
+                  (Name(field) == u"accessibleEvents" &&
+                   ToldWithoutThePosition(difference.box, difference.line));
+         });
+}
+
+bool EditsByTheProgramOrAPaste(const Step& step) {
+  using K = Step::Kind;
+  return step.kind == K::Paste || step.kind == K::Clear || step.kind == K::Insert ||
+         step.kind == K::SetText;
+}
+
+// A paste or a program's edit moved a line edit's cursor from where its
+// composition stands, and only what is drawn of the cursor differs.
+bool LeavesACompositionBehind(const Script& script, const Difference& difference) {
+  return EditsByTheProgramOrAPaste(script.at(difference.step)) &&
+         difference.lineCompositionAt >= 0 &&
+         difference.lineCompositionAt != difference.line.cursor && OnlyWhereDrawn(difference);
+}
+
+// The last composition the script gives before step `step`, if still shown.
+QString CompositionBefore(const Script& script, std::size_t step) {
+  QString composition;
+  for (std::size_t i = 0; i < step && i < script.size(); ++i) {
+    const Step& s = script.at(i);
+    if (s.kind == Step::Kind::Preedit) composition = s.text;
+    if (s.kind == Step::Kind::Commit) composition.clear();
+  }
+  return composition;
+}
+
+// A mark or a modifier (a skin tone), shaped on the character before it.
+bool LeansOnTheOneBefore(char32_t c) {
+  return QChar::isMark(c) || QChar::category(c) == QChar::Symbol_Modifier;
+}
+
+char32_t CodePointBefore(QStringView text, qsizetype at) {
+  if (at <= 0) return 0;
+  if (at >= 2 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate())
+    return QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
+  return text[at - 1].unicode();
+}
+
+char32_t CodePointAt(QStringView text, qsizetype at) {
+  if (at >= text.size()) return 0;
+  if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
+    return QChar::surrogateToUcs4(text[at], text[at + 1]);
+  return text[at].unicode();
+}
+
+// Whether the characters on the two sides of an edge may be shaped
+// together: two joining letters, a mark after a character, a joiner.
+bool JoinsAcross(char32_t before, char32_t after) {
+  constexpr char32_t Joiner = 0x200D;
+  if (before == 0 || after == 0) return false;
+  const bool joining = QChar::joiningType(before) != QChar::Joining_None &&
+                       QChar::joiningType(after) != QChar::Joining_None;
+  return joining || LeansOnTheOneBefore(after) || before == Joiner || after == Joiner;
+}
+
+// A composition shown at the box's cursor after the step, an edge of which
+// falls between characters shaped together, and only what is drawn of the
+// cursor differs.
+bool ComposesAcrossAJoin(const Script& script, const Difference& difference) {
+  const QString composition = CompositionBefore(script, difference.step + 1);
+  if (composition.isEmpty() || !OnlyWhereDrawn(difference)) return false;
+  const QString& text = difference.box.text;
+  const qsizetype at = std::clamp<qsizetype>(difference.box.cursor, 0, text.size());
+  return JoinsAcross(CodePointBefore(text, at), CodePointAt(composition, 0)) ||
+         JoinsAcross(CodePointBefore(composition, composition.size()), CodePointAt(text, at));
+}
+
+bool HasRightToLeft(const QString& text) {
+  return std::ranges::any_of(text, [](QChar c) {
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN;
+  });
+}
+
+// The same rectangle, or one a pixel above or below it.
+bool SameOrAPixelApart(const QRect& box, const QRect& line) {
+  return box.x() == line.x() && box.size() == line.size() && std::abs(box.y() - line.y()) <= 1;
+}
+
+// A NUL beside right-to-left text or a right-to-left composition, and the
+// cursor and the anchor drawn at most a pixel above or below where the line
+// edit draws them.
+bool PlacesANulALineApart(const Script& script, const Difference& difference) {
+  const EditorState& box = difference.box;
+  const EditorState& line = difference.line;
+  const QString shown = line.text + CompositionBefore(script, difference.step + 1);
+  return line.text.contains(QChar(0)) && HasRightToLeft(shown) && OnlyWhereDrawn(difference) &&
+         SameOrAPixelApart(box.imCursorRectangle, line.imCursorRectangle) &&
+         SameOrAPixelApart(box.imAnchorRectangle, line.imAnchorRectangle);
+}
+
 // clang-format off
 constexpr KnownException Exceptions[] = {
   {"the view of a text longer than 1,024 characters",
@@ -530,6 +636,22 @@ constexpr KnownException Exceptions[] = {
    "tells them of the focus, so that a reader speaks the selection before it knows the box; the "
    "box tells it, with its caret, once the focus has been told, which the screen reader test "
    "requires (tests/ui/screen_reader_test)", &SelectedAfterTheFocus, true, true},
+  {"a line edit's composition left where it started",
+   "after a paste, a clear, an insert or a program's setText during a composition, a line edit goes "
+   "on showing the composition where it started, with its cursor after it, even past the end of a "
+   "shorter text, padded with blanks, though the input method commits at the cursor; the box shows "
+   "the composition at the cursor, where it is committed", &LeavesACompositionBehind},
+  {"the box's underline of a composition sent without formats",
+   "the box underlines a composition that an input method sends without formats, so that it stands "
+   "apart from the text; a line edit draws it as plain text. Where an edge of the composition falls "
+   "between characters shaped together (joining letters, a mark after a letter), the underline parts "
+   "them, so the line's width and the cursor's place differ", &ComposesAcrossAJoin},
+  {"a line edit's line a pixel apart beside a NUL",
+   "a line edit centres its line by the bounding box of its text as stored, a NUL included, though "
+   "it draws the NUL as a blank; beside right-to-left text, once the program has laid out other "
+   "faces (an emoji after Hebrew), the face that answers for the NUL there is a taller one, so the "
+   "line edit's line, cursor and anchor stand a pixel higher than where a fresh program puts them; "
+   "the box centres by what it draws", &PlacesANulALineApart},
   {"the box's caret and selection without the focus",
    "a line edit tells assistive tools where its caret and its selection are even without the focus "
    "(a program's call, the deselect as the focus leaves); the box tells them only while it has the "
@@ -556,21 +678,8 @@ bool TextSignalsEndAlike(const EditorState& box, const EditorState& line) {
 }
 
 const std::vector<AwaitedFix>& Awaited() {
-  using K = Step::Kind;
-  // clang-format off
-  static const std::vector<AwaitedFix> awaited = {
-    {"imCursorRectangle", "box differs where a composition is shown or a step ends one: a "
-     "right-to-left composition in an empty box stands in another column (a line edit lays its line "
-     "out in the composition's direction, the box in its text's); after a clear a line edit still "
-     "counts its composition's cursor from the start; after a paste, a program's setText or the focus "
-     "going away, the box's rectangle may keep the composition's column or its taller line where a "
-     "line edit's has let them go", nullptr,
-     {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
-    {"imAnchorRectangle", "box differs: its anchor rectangle, without a selection the cursor's, "
-     "differs as that one does where a composition is shown or a step ends one", nullptr,
-     {Step::With(K::Preedit, QString::fromUtf8(" \u0661\u0662\u0628"))}},
-  };
-  // clang-format on
+  // None at present: each difference found is fixed or named above.
+  static const std::vector<AwaitedFix> awaited;
   return awaited;
 }
 

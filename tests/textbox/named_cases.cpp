@@ -44,9 +44,9 @@ QString Repeated(const QString& piece, qsizetype size) {
   return text;
 }
 
-const QString PartOfALongText = QStringLiteral("an input method's part of a long text");
 const QString UndoUntold = QStringLiteral("a line edit's undo told as no change of the text");
 const QString Unfocused = QStringLiteral("the box's caret and selection without the focus");
+const QString LongView = QStringLiteral("the view of a text longer than 1,024 characters");
 const QString Halves = QStringLiteral("a line edit's character of two units told as two halves");
 const QString UnitByUnit = QStringLiteral("a line edit's cluster deleted told unit by unit");
 const QString FocusFirst = QStringLiteral("the box's selection told after the keyboard's focus");
@@ -126,6 +126,24 @@ std::vector<NamedCase> NamedCases() {
     {"a click after a composition", {SetText(Words), Step::At(K::SetCursor, 1), Step::With(K::Preedit, QStringLiteral("ab")),
                                      Step::At(K::Click, 1)}},
     {"a composition ends when the cursor moves", {Step::With(K::Preedit, QStringLiteral("kana")), SelectAll}},
+    NamedCase{"a clear during a composition after the text", {Paste(QStringLiteral("😀")), Step::With(K::Preedit, QStringLiteral("😀")),
+                                                               Step::At(K::Clear, 0)}, true}
+        .Excused(QStringLiteral("a line edit's composition left where it started")),
+    NamedCase{"a paste during a composition", {Type(QStringLiteral("ب")), Step::With(K::Preedit, QStringLiteral("\u200B")),
+                                               Paste(QStringLiteral("1"))}, true}
+        .Excused(QStringLiteral("a line edit's composition left where it started")),
+    NamedCase{"an Arabic letter composed after one", {Type(QStringLiteral("ب")), Step::With(K::Preedit, QStringLiteral("م"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    // Laid out once, Hebrew before an emoji leaves a taller face to answer for a NUL after Hebrew.
+    NamedCase{"a NUL pasted after Hebrew", {SetText(QStringLiteral("2.5שלום👍🏽")), SetText(QStringLiteral("ש")),
+                                            Paste(QString(QChar(0)))}, true}
+        .Excused(QStringLiteral("a line edit's line a pixel apart beside a NUL")),
+    {"a right-to-left composition in an empty box", {Step::With(K::Preedit, QStringLiteral(" ١٢ب"))}, true},
+    {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
+    {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
+    {"a composition stays as the focus leaves", {Step::With(K::Preedit, QStringLiteral("。")), Step::At(K::FocusAway, 0)}, true},
+    NamedCase{"a composition stays through a clear", {Step::With(K::Preedit, QStringLiteral("1")), Step::At(K::Clear, 0)}, true}
+        .Passes(QStringLiteral("a line edit's tells of a step that changes nothing")),
     NamedCase{"Ctrl+U copies what it deletes", {SetText(Words), Left, Key(Qt::CTRL | Qt::Key_U), Undo}, false, true}.Passes(UndoUntold),
     NamedCase{"typing after a drop undoes with it", {Type(QStringLiteral("12")), Step::With(K::Drop, QStringLiteral("5"), 1),
                                             Type(QStringLiteral("6")), Undo}}.Passes(UndoUntold),
@@ -170,7 +188,8 @@ std::vector<NamedCase> NamedCases() {
       Home, Type(QStringLiteral("שִשלוםשִ"))}, true},
     NamedCase{"typing at the start of a long right-to-left text", {SetText(Repeated(QStringLiteral("שלום "), 1200)), Home,
                                                                    Type(QStringLiteral("שלו")), Step::At(K::Click, 1)}}
-        .Excused(QStringLiteral("a point in a text longer than 1,024 characters")).Passes(PartOfALongText),
+        .Excused(QStringLiteral("a point in a text longer than 1,024 characters"))
+        .Passes(LongView),
     NamedCase{"Tab away and back selects all", {SetText(Words), Step::At(K::SetSelection, 1, 2), Step::At(K::FocusAway, 0),
                                        Step::At(K::FocusBack, 0)}}.Passes(Unfocused).Passes(FocusFirst),
     NamedCase{"Shift+Tab into an empty box", {Step::At(K::FocusAway, 0), Step::At(K::FocusBack, 0),
@@ -248,15 +267,15 @@ std::vector<NamedCase> MegabyteCases() {
   // clang-format off
   return {
     NamedCase{"a megabyte near its start", {SetText(megabyte), Home, CtrlRight, CtrlRight, Type(QStringLiteral("5")),
-                                   Key(Qt::Key_Backspace), CtrlBackspace, Undo}}.Passes(PartOfALongText).Passes(UndoUntold),
+                                   Key(Qt::Key_Backspace), CtrlBackspace, Undo}}.Passes(LongView).Passes(UndoUntold),
     NamedCase{"a megabyte in its middle",  {SetText(megabyte), Step::At(K::SetCursor, 1 << 19), CtrlLeft,
-                                   Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), Key(Qt::Key_Delete), Undo}}.Passes(PartOfALongText).Passes(UndoUntold),
-    NamedCase{"a megabyte at its end",     {SetText(megabyte), End, CtrlBackspace, Undo, Redo}}.Passes(PartOfALongText).Passes(UndoUntold),
-    NamedCase{"a megabyte at 64",          {SetText(megabyte), Step::At(K::SetCursor, 64), CtrlLeft, CtrlRight, Left, Right}}.Passes(PartOfALongText),
-    NamedCase{"a megabyte at 65,536",      {SetText(megabyte), Step::At(K::SetCursor, 65536), CtrlLeft, CtrlRight, Left, Right}}.Passes(PartOfALongText),
-    NamedCase{"a 70,000-character word",   {SetText(word), CtrlLeft, End, CtrlBackspace}}.Passes(PartOfALongText),
-    NamedCase{"a million digits",          {SetText(digits), CtrlLeft, End, Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)}}.Passes(PartOfALongText),
-    NamedCase{"a long right-to-left run",  {SetText(rightToLeft), Home, Left, Right, End, CtrlLeft, Key(Qt::Key_Backspace)}}.Passes(PartOfALongText),
+                                   Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), Key(Qt::Key_Delete), Undo}}.Passes(LongView).Passes(UndoUntold),
+    NamedCase{"a megabyte at its end",     {SetText(megabyte), End, CtrlBackspace, Undo, Redo}}.Passes(LongView).Passes(UndoUntold),
+    NamedCase{"a megabyte at 64",          {SetText(megabyte), Step::At(K::SetCursor, 64), CtrlLeft, CtrlRight, Left, Right}}.Passes(LongView),
+    NamedCase{"a megabyte at 65,536",      {SetText(megabyte), Step::At(K::SetCursor, 65536), CtrlLeft, CtrlRight, Left, Right}}.Passes(LongView),
+    NamedCase{"a 70,000-character word",   {SetText(word), CtrlLeft, End, CtrlBackspace}}.Passes(LongView),
+    NamedCase{"a million digits",          {SetText(digits), CtrlLeft, End, Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)}}.Passes(LongView),
+    NamedCase{"a long right-to-left run",  {SetText(rightToLeft), Home, Left, Right, End, CtrlLeft, Key(Qt::Key_Backspace)}}.Passes(LongView),
   };
   // clang-format on
 }
