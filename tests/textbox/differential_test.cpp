@@ -500,7 +500,8 @@ void DifferentialTest::shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair() {
 
 void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
   QTest::addColumn<Script>("script");
-  QTest::addColumn<QString>("text");  // of both after the last step, the cursor at its end
+  // Of both after the last step, the cursor at a '|' or else at its end.
+  QTest::addColumn<QString>("text");
   QTest::addColumn<qsizetype>("compositionAt");
   QTest::addColumn<QStringList>("fields");
   QTest::addColumn<QString>("excusedBy");
@@ -538,6 +539,31 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
       << Script{Step::Typed(five), composeArabic} << five << qsizetype(1) << drawn << QString();
   QTest::newRow("a Latin letter composed after an Arabic one")
       << Script{Step::Typed(beh), compose} << beh << qsizetype(1) << drawn << QString();
+  // A mark composed before text that goes on left to right, on a line
+  // that holds right-to-left text after it.
+  const Step composeMark = Step::With(K::Preedit, QStringLiteral("e\u0301"));
+  QTest::newRow("a mark composed before a digit, right to left after it")
+      << Script{composeMark} << QStringLiteral("\u200F|5\u200F") << qsizetype(1) << drawn
+      << underline;
+  QTest::newRow("a mark composed before a Latin letter between Hebrew ones")
+      << Script{composeMark} << QStringLiteral("\u05D0|x\u05D1") << qsizetype(1) << drawn
+      << underline;
+  QTest::newRow("a letter composed there")
+      << Script{Step::With(K::Preedit, QStringLiteral("e"))} << QStringLiteral("\u200F|5\u200F")
+      << qsizetype(1) << drawn << QString();
+  QTest::newRow("a mark composed before a digit, nothing right to left after it")
+      << Script{composeMark} << QStringLiteral("\u200F|5") << qsizetype(1) << drawn << QString();
+  QTest::newRow("a mark composed before right-to-left text")
+      << Script{composeMark} << QStringLiteral("\u200F|\u05D0") << qsizetype(1) << drawn
+      << QString();
+  QTest::newRow("a mark composed before an Arabic digit")
+      << Script{composeMark} << QStringLiteral("\u200F|\u0662\u200F") << qsizetype(1) << drawn
+      << QString();
+  QTest::newRow("a mark composed on a left-to-right line")
+      << Script{composeMark} << QStringLiteral("x|5\u05D0") << qsizetype(1) << drawn << QString();
+  QTest::newRow("a mark composed before a digit, the text differing")
+      << Script{composeMark} << QStringLiteral("\u200F|5\u200F") << qsizetype(1) << moreThanDrawn
+      << QString();
   QTest::newRow("an Arabic letter committed after one")
       << Script{Step::Typed(beh), composeArabic, Step::With(K::Commit, QStringLiteral("\u0645"))}
       << beh + QStringLiteral("\u0645") << qsizetype(-1) << drawn << QString();
@@ -577,11 +603,13 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn() {
   QFETCH(qsizetype, compositionAt);
   QFETCH(QStringList, fields);
   QFETCH(QString, excusedBy);
+  const qsizetype cursor = text.contains(u'|') ? text.indexOf(u'|') : text.size();
+  text.remove(u'|');
   Difference difference;
   difference.step = script.size() - 1;
   difference.fields = fields;
   difference.box.text = difference.line.text = text;
-  difference.box.cursor = difference.line.cursor = int(text.size());
+  difference.box.cursor = difference.line.cursor = int(cursor);
   difference.box.selectionLength = difference.line.selectionLength = 0;
   difference.lineCompositionAt = compositionAt;
   difference.composingBefore = compositionAt >= 0;

@@ -528,23 +528,42 @@ bool JoinsAcross(char32_t before, char32_t after) {
   return joining || LeansOnTheOneBefore(after) || before == Joiner || after == Joiner;
 }
 
+bool HasRightToLeft(const QString& text) {
+  return std::ranges::any_of(text, [](QChar c) {
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN;
+  });
+}
+
+bool GoesLeftToRight(char32_t c) {
+  const QChar::Direction d = QChar::direction(c);
+  return d == QChar::DirL || d == QChar::DirEN;
+}
+
+// A composition that ends in a mark, on a right-to-left line, where the text
+// after it goes on left to right and has right-to-left text later: a line
+// edit, its run not parted at the composition's end, puts a cursor in or
+// after the composition at the start of that left-to-right run.
+bool EndsAMarkInALeftToRightRun(const QString& text, qsizetype at, const QString& composition) {
+  const QString shown = text.left(at) + composition + text.mid(at);
+  return LeansOnTheOneBefore(CodePointBefore(composition, composition.size())) &&
+         shown.isRightToLeft() && GoesLeftToRight(CodePointAt(text, at)) &&
+         std::ranges::any_of(text.mid(at), [](QChar c) {
+           return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+         });
+}
+
 // A composition shown at the box's cursor after the step, an edge of which
-// falls between characters shaped together, and only what is drawn of the
-// cursor differs.
+// falls between characters shaped together or ends a mark's run as above,
+// and only what is drawn of the cursor differs.
 bool ComposesAcrossAJoin(const Script& script, const Difference& difference) {
   const QString composition = CompositionBefore(script, difference.step + 1);
   if (composition.isEmpty() || !OnlyWhereDrawn(difference)) return false;
   const QString& text = difference.box.text;
   const qsizetype at = std::clamp<qsizetype>(difference.box.cursor, 0, text.size());
   return JoinsAcross(CodePointBefore(text, at), CodePointAt(composition, 0)) ||
-         JoinsAcross(CodePointBefore(composition, composition.size()), CodePointAt(text, at));
-}
-
-bool HasRightToLeft(const QString& text) {
-  return std::ranges::any_of(text, [](QChar c) {
-    const QChar::Direction d = c.direction();
-    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN;
-  });
+         JoinsAcross(CodePointBefore(composition, composition.size()), CodePointAt(text, at)) ||
+         EndsAMarkInALeftToRightRun(text, at, composition);
 }
 
 // The same rectangle, or one a pixel above or below it.
@@ -645,7 +664,11 @@ constexpr KnownException Exceptions[] = {
    "the box underlines a composition that an input method sends without formats, so that it stands "
    "apart from the text; a line edit draws it as plain text. Where an edge of the composition falls "
    "between characters shaped together (joining letters, a mark after a letter), the underline parts "
-   "them, so the line's width and the cursor's place differ", &ComposesAcrossAJoin},
+   "them, so the line's width and the cursor's place differ. Where the composition ends in a mark "
+   "and the text after it goes on left to right in a right-to-left line with right-to-left text "
+   "later, the underline parts the run at the composition's end; a line edit, its run whole, puts "
+   "the cursor in or after the composition at the start of the run, before the composition",
+   &ComposesAcrossAJoin},
   {"a line edit's line a pixel apart beside a NUL",
    "a line edit centres its line by the bounding box of its text as stored, a NUL included, though "
    "it draws the NUL as a blank; beside right-to-left text, once the program has laid out other "

@@ -138,6 +138,14 @@ std::vector<NamedCase> NamedCases() {
     NamedCase{"a NUL pasted after Hebrew", {SetText(QStringLiteral("2.5שלום👍🏽")), SetText(QStringLiteral("ש")),
                                             Paste(QString(QChar(0)))}, true}
         .Excused(QStringLiteral("a line edit's line a pixel apart beside a NUL")),
+    NamedCase{"a mark composed after an RLM, before digits and a joined emoji",
+     {Step::With(K::Insert, QStringLiteral("2.5\U0001F468\u200D\U0001F469\u200D\U0001F467\u200F\u200C")), CtrlRight,
+      Type(QStringLiteral("\u200F")), Step::With(K::Preedit, QStringLiteral("e\u0301"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a mark composed before a Latin letter between Hebrew ones",
+              {SetText(QStringLiteral("\u05D0x\u05D1")), Step::At(K::SetCursor, 1),
+               Step::With(K::Preedit, QStringLiteral("e\u0301"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
     {"a right-to-left composition in an empty box", {Step::With(K::Preedit, QStringLiteral(" ١٢ب"))}, true},
     {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
     {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
