@@ -548,6 +548,13 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
   QTest::newRow("a mark composed before a Latin letter between Hebrew ones")
       << Script{composeMark} << QStringLiteral("\u05D0|x\u05D1") << qsizetype(1) << drawn
       << underline;
+  QTest::newRow("a mark composed inside a composition before a digit")
+      << Script{Step::With(K::Preedit, QStringLiteral("e\u0301\uE000&H"))}
+      << QStringLiteral("2.\u200F|5\U0001F468\u200D\U0001F469\u200D\U0001F467\u200F\u200C")
+      << qsizetype(3) << drawn << underline;
+  QTest::newRow("a skin tone composed before a digit")
+      << Script{Step::With(K::Preedit, QStringLiteral("\U0001F44D\U0001F3FD"))}
+      << QStringLiteral("\u200F|5\u200F") << qsizetype(1) << drawn << QString();
   QTest::newRow("a letter composed there")
       << Script{Step::With(K::Preedit, QStringLiteral("e"))} << QStringLiteral("\u200F|5\u200F")
       << qsizetype(1) << drawn << QString();

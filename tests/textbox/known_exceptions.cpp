@@ -540,21 +540,22 @@ bool GoesLeftToRight(char32_t c) {
   return d == QChar::DirL || d == QChar::DirEN;
 }
 
-// A composition that ends in a mark, on a right-to-left line, where the text
+// A composition that holds a mark, on a right-to-left line, where the text
 // after it goes on left to right and has right-to-left text later: a line
-// edit, its run not parted at the composition's end, puts a cursor in or
-// after the composition at the start of that left-to-right run.
-bool EndsAMarkInALeftToRightRun(const QString& text, qsizetype at, const QString& composition) {
+// edit, its run not parted at the composition's end, puts a cursor after
+// the composition at the start of that left-to-right run.
+bool EndsAMarkedLeftToRightRun(const QString& text, qsizetype at, const QString& composition) {
   const QString shown = text.left(at) + composition + text.mid(at);
-  return LeansOnTheOneBefore(CodePointBefore(composition, composition.size())) &&
-         shown.isRightToLeft() && GoesLeftToRight(CodePointAt(text, at)) &&
-         std::ranges::any_of(text.mid(at), [](QChar c) {
-           return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
-         });
+  const auto rightToLeft = [](QChar c) {
+    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+  };
+  const auto mark = [](char32_t c) { return QChar::isMark(c); };
+  return std::ranges::any_of(composition.toUcs4(), mark) && shown.isRightToLeft() &&
+         GoesLeftToRight(CodePointAt(text, at)) && std::ranges::any_of(text.mid(at), rightToLeft);
 }
 
 // A composition shown at the box's cursor after the step, an edge of which
-// falls between characters shaped together or ends a mark's run as above,
+// falls between characters shaped together or parts a marked run as above,
 // and only what is drawn of the cursor differs.
 bool ComposesAcrossAJoin(const Script& script, const Difference& difference) {
   const QString composition = CompositionBefore(script, difference.step + 1);
@@ -563,7 +564,7 @@ bool ComposesAcrossAJoin(const Script& script, const Difference& difference) {
   const qsizetype at = std::clamp<qsizetype>(difference.box.cursor, 0, text.size());
   return JoinsAcross(CodePointBefore(text, at), CodePointAt(composition, 0)) ||
          JoinsAcross(CodePointBefore(composition, composition.size()), CodePointAt(text, at)) ||
-         EndsAMarkInALeftToRightRun(text, at, composition);
+         EndsAMarkedLeftToRightRun(text, at, composition);
 }
 
 // The same rectangle, or one a pixel above or below it.
@@ -664,10 +665,10 @@ constexpr KnownException Exceptions[] = {
    "the box underlines a composition that an input method sends without formats, so that it stands "
    "apart from the text; a line edit draws it as plain text. Where an edge of the composition falls "
    "between characters shaped together (joining letters, a mark after a letter), the underline parts "
-   "them, so the line's width and the cursor's place differ. Where the composition ends in a mark "
+   "them, so the line's width and the cursor's place differ. Where the composition holds a mark "
    "and the text after it goes on left to right in a right-to-left line with right-to-left text "
    "later, the underline parts the run at the composition's end; a line edit, its run whole, puts "
-   "the cursor in or after the composition at the start of the run, before the composition",
+   "the cursor after the composition at the start of the run, before the composition",
    &ComposesAcrossAJoin},
   {"a line edit's line a pixel apart beside a NUL",
    "a line edit centres its line by the bounding box of its text as stored, a NUL included, though "

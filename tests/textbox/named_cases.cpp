@@ -146,6 +146,10 @@ std::vector<NamedCase> NamedCases() {
               {SetText(QStringLiteral("\u05D0x\u05D1")), Step::At(K::SetCursor, 1),
                Step::With(K::Preedit, QStringLiteral("e\u0301"))}, true}
         .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a mark composed inside a composition before a Latin letter",
+              {SetText(QStringLiteral("\u05D0x\u05D1")), Step::At(K::SetCursor, 1),
+               Step::With(K::Preedit, QStringLiteral("e\u0301H"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
     {"a right-to-left composition in an empty box", {Step::With(K::Preedit, QStringLiteral(" ١٢ب"))}, true},
     {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
     {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
