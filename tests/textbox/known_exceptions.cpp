@@ -528,13 +528,6 @@ bool JoinsAcross(char32_t before, char32_t after) {
   return joining || LeansOnTheOneBefore(after) || before == Joiner || after == Joiner;
 }
 
-bool HasRightToLeft(const QString& text) {
-  return std::ranges::any_of(text, [](QChar c) {
-    const QChar::Direction d = c.direction();
-    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN;
-  });
-}
-
 bool GoesLeftToRight(char32_t c) {
   const QChar::Direction d = QChar::direction(c);
   return d == QChar::DirL || d == QChar::DirEN;
@@ -565,6 +558,13 @@ bool ComposesAcrossAJoin(const Script& script, const Difference& difference) {
   return JoinsAcross(CodePointBefore(text, at), CodePointAt(composition, 0)) ||
          JoinsAcross(CodePointBefore(composition, composition.size()), CodePointAt(text, at)) ||
          EndsAMarkedLeftToRightRun(text, at, composition);
+}
+
+bool HasRightToLeft(const QString& text) {
+  return std::ranges::any_of(text, [](QChar c) {
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN;
+  });
 }
 
 // The same rectangle, or one a pixel above or below it.
