@@ -75,6 +75,12 @@ Difference EventsDifference(const QString& text, const QStringList& boxTold,
   return difference;
 }
 
+// The name of the exception that excuses `difference` after `script`, or nothing.
+QString ExcusedBy(const Script& script, const Difference& difference) {
+  const KnownException* exception = ExceptionFor(script, difference);
+  return exception ? QString::fromLatin1(exception->name) : QString();
+}
+
 void AddRows(const std::vector<NamedCase>& cases) {
   QTest::addColumn<NamedCase>("named");
   for (const NamedCase& named : cases) QTest::newRow(named.name) << named;
@@ -282,8 +288,7 @@ void DifferentialTest::shouldExcuseOnlyWhatAnExceptionExplains() {
   difference.box.text = lineText;
   difference.line.selectionLength = difference.box.selectionLength = 0;
   difference.lineLengthBefore = lengthBefore;
-  const KnownException* exception = ExceptionFor(script, difference);
-  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
+  QCOMPARE(ExcusedBy(script, difference), excusedBy);
 }
 
 void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold_data() {
@@ -357,10 +362,8 @@ void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold() {
     }
   difference.lineBefore.text = textBefore;
   difference.lineLengthBefore = textBefore.size();
-  const KnownException* exception = ExceptionFor(script, difference);
   const QString name = QStringLiteral("a line edit's undo told as no change of the text");
-  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
-           excused ? name : QString());
+  QCOMPARE(ExcusedBy(script, difference), excused ? name : QString());
 }
 
 void DifferentialTest::shouldExcuseOnlyACharacterToldInHalves_data() {
@@ -401,10 +404,8 @@ void DifferentialTest::shouldExcuseOnlyACharacterToldInHalves() {
   Difference difference = EventsDifference(QStringLiteral("1"), boxTold, lineTold);
   difference.lineBefore.text = QStringLiteral("1\U0001F44D");
   difference.lineLengthBefore = difference.lineBefore.text.size();
-  const KnownException* exception = ExceptionFor(script, difference);
   const QString name = QStringLiteral("a line edit's character of two units told as two halves");
-  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
-           excused ? name : QString());
+  QCOMPARE(ExcusedBy(script, difference), excused ? name : QString());
   // The awaited entry leaves it to the exception, not to be hidden there.
   if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
 }
@@ -437,10 +438,8 @@ void DifferentialTest::shouldExcuseOnlyTheCaretOfABoxWithoutTheFocus() {
   const Script paste = {Step::With(Step::Kind::Paste, QStringLiteral("5"))};
   Difference difference = EventsDifference(QStringLiteral("5"), boxTold, lineTold);
   difference.box.focused = difference.line.focused = focused;
-  const KnownException* exception = ExceptionFor(paste, difference);
   const QString name = QStringLiteral("the box's caret and selection without the focus");
-  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
-           excused ? name : QString());
+  QCOMPARE(ExcusedBy(paste, difference), excused ? name : QString());
   if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
 }
 
@@ -494,8 +493,7 @@ void DifferentialTest::shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair() {
   difference.line.cursor = lineCursor;
   difference.lineBefore.text = lineText.left(lineCursor) + u'1' + lineText.mid(lineCursor);
   difference.lineBefore.cursor = lineCursor;
-  const KnownException* exception = ExceptionFor(script, difference);
-  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
+  QCOMPARE(ExcusedBy(script, difference), excusedBy);
 }
 
 void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
@@ -638,8 +636,7 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn() {
     difference.box.imCursorRectangle = difference.box.imAnchorRectangle = rect(1);
     difference.line.imCursorRectangle = difference.line.imAnchorRectangle = rect(5);
   }
-  const KnownException* exception = ExceptionFor(script, difference);
-  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(), excusedBy);
+  QCOMPARE(ExcusedBy(script, difference), excusedBy);
 }
 
 void DifferentialTest::shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus_data() {
@@ -690,10 +687,8 @@ void DifferentialTest::shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus() {
   }
   difference.lineBefore.text = difference.line.text;
   difference.lineLengthBefore = difference.line.text.size();
-  const KnownException* exception = ExceptionFor(script, difference);
   const QString name = QStringLiteral("the box's selection told after the keyboard's focus");
-  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
-           excused ? name : QString());
+  QCOMPARE(ExcusedBy(script, difference), excused ? name : QString());
   if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
 }
 
@@ -736,10 +731,8 @@ void DifferentialTest::shouldExcuseOnlyAClusterDeletedUnitByUnit() {
   difference.box.focused = difference.line.focused = true;
   difference.lineBefore.text = QStringLiteral("1\u20E3\U0001F44D");
   difference.lineLengthBefore = difference.lineBefore.text.size();
-  const KnownException* exception = ExceptionFor(script, difference);
   const QString name = QStringLiteral("a line edit's cluster deleted told unit by unit");
-  QCOMPARE(exception ? QString::fromLatin1(exception->name) : QString(),
-           excused ? name : QString());
+  QCOMPARE(ExcusedBy(script, difference), excused ? name : QString());
   if (excused) QVERIFY(!AwaitedFixFor(difference.fields.first(), difference.box, difference.line));
 }
 
