@@ -154,8 +154,7 @@ std::vector<NamedCase> NamedCases() {
     {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
     {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
     {"a composition stays as the focus leaves", {Step::With(K::Preedit, QStringLiteral("。")), Step::At(K::FocusAway, 0)}, true},
-    NamedCase{"a composition stays through a clear", {Step::With(K::Preedit, QStringLiteral("1")), Step::At(K::Clear, 0)}, true}
-        .Passes(QStringLiteral("a line edit's tells of a step that changes nothing")),
+    {"a composition stays through a clear", {Step::With(K::Preedit, QStringLiteral("1")), Step::At(K::Clear, 0)}, true},
     NamedCase{"Ctrl+U copies what it deletes", {SetText(Words), Left, Key(Qt::CTRL | Qt::Key_U), Undo}, false, true}.Passes(UndoUntold),
     NamedCase{"typing after a drop undoes with it", {Type(QStringLiteral("12")), Step::With(K::Drop, QStringLiteral("5"), 1),
                                             Type(QStringLiteral("6")), Undo}}.Passes(UndoUntold),
