@@ -167,29 +167,6 @@ bool DirectionPastTheReach(const Script& script, const Difference& difference) {
          ExplainedByAnotherPosition(script, difference);
 }
 
-// A line edit tells a selection change at every move that marks, and asks
-// its input method to read it again after every key and call, even when
-// the step changes nothing: no text, no cursor, no selection before or after.
-bool TellsANothing(const Script&, const Difference& difference) {
-  const EditorState& box = difference.box;
-  const EditorState& line = difference.line;
-  const EditorState& before = difference.lineBefore;
-  if (difference.lineSelectedBefore || line.selectionLength > 0 || line.cursor != before.cursor ||
-      line.text != before.text)
-    return false;
-  const QStringList signal = {QStringLiteral("selectionChanged")};
-  const QStringList event = {QStringLiteral("selection")};
-  return std::ranges::all_of(difference.fields, [&](const QString& field) {
-    if (Name(field) == u"signals")
-      return Without(box.signalsEmitted, signal) == Without(line.signalsEmitted, signal);
-    if (Name(field) == u"accessibleEvents")
-      return Without(box.accessibleEvents, event) == Without(line.accessibleEvents, event);
-    if (Name(field) == u"inputMethodUpdates")
-      return box.inputMethodUpdates < line.inputMethodUpdates;
-    return false;
-  });
-}
-
 // The box answers an input method with the text around its cursor, a
 // line edit with all of it; the positions count from where the part starts.
 bool ExplainedByAPart(const QString& field, const Difference& difference) {
@@ -591,12 +568,6 @@ constexpr KnownException Exceptions[] = {
    "cursor and the anchor may be drawn a pixel or, in a right-to-left text, a view's side away from "
    "where a line edit's whole line puts them, both in view; the text, the positions and the rest agree",
    &PlacesALongText, true},
-  {"a line edit's tells of a step that changes nothing",
-   "a line edit tells a selection change, by its signal and to assistive tools, at every move that "
-   "selects, and asks its input method to read it again after every key and call, even when the "
-   "step changes no text, no cursor and no selection (Delete at the end, Ctrl+A or a double-click "
-   "in an empty text, a deselect with nothing selected); the box tells a change", &TellsANothing,
-   true},
   {"an input method's part of a long text",
    "the box answers an input method with the text within 1,024 characters of its cursor, so that a "
    "key does not copy a long text whole for it, and counts the positions from where that part "
