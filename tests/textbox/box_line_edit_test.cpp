@@ -587,6 +587,7 @@ void BoxLineEditTest::shouldAskTheInputMethodToReadAgainAsALineEdit_data() {
   QTest::newRow("a middle click") << QStringList{"middle 1"};
   QTest::newRow("a clear") << QStringList{"clear"};
   QTest::newRow("a clear with the cursor inside") << QStringList{"cursor 1", "clear"};
+  QTest::newRow("a clear of an empty box") << QStringList{"clear", "clear"};
   QTest::newRow("a deselect") << QStringList{"select 0 2", "deselect"};
   QTest::newRow("a deselect of nothing") << QStringList{"deselect"};
   QTest::newRow("nothing to undo or redo") << QStringList{"undo", "redo", "<Ctrl+Z>", "<Ctrl+Y>"};
