@@ -31,12 +31,16 @@ namespace {
 // Less than any text of the case takes, more than a box's other work needs.
 constexpr rlim_t Headroom = rlim_t{24} << 20;
 
+// AddressSanitizer reserves more address space than any limit could leave,
+// so under it the limit is its own allocator's cap instead.
+#ifndef __SANITIZE_ADDRESS__
 rlim_t AddressSpaceInUse() {
   std::ifstream statm("/proc/self/statm");
   rlim_t pages = 0;
   statm >> pages;
   return pages * rlim_t(sysconf(_SC_PAGESIZE));
 }
+#endif
 
 class MemoryLimit {
  public:
