@@ -569,6 +569,36 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
   QTest::newRow("a mark composed before a digit, the text differing")
       << Script{composeMark} << QStringLiteral("\u200F|5\u200F") << qsizetype(1) << moreThanDrawn
       << QString();
+  // Marks alone at the line's start, an edge of the composition between
+  // them and spaces before Arabic text.
+  const QString fatha = QStringLiteral("\u064E");
+  const auto composeOf = [](const char16_t* text) {
+    return Script{Step::With(K::Preedit, QString::fromUtf16(text))};
+  };
+  QTest::newRow("digits and a blank composed after a lone mark")
+      << composeOf(u" \u0661\u0662") << fatha << qsizetype(1) << drawn << underline;
+  QTest::newRow("a lone mark composed before a blank and a digit")
+      << composeOf(u"\u064E") << QStringLiteral("| \u0661") << qsizetype(0) << drawn << underline;
+  QTest::newRow("a lone mark and an acute composed before blanks and a letter")
+      << composeOf(u"\u064E\u0301") << QStringLiteral("|  \u0628x") << qsizetype(0) << drawn
+      << underline;
+  QTest::newRow("digits and a blank composed after a mark on a letter")
+      << composeOf(u" \u0661") << QStringLiteral("\u0628\u064E") << qsizetype(2) << drawn
+      << QString();
+  QTest::newRow("digits composed after a lone mark, no blank between")
+      << composeOf(u"\u0661 ") << fatha << qsizetype(1) << drawn << QString();
+  QTest::newRow("a blank and Latin digits composed after a lone mark")
+      << composeOf(u" 12") << fatha << qsizetype(1) << drawn << QString();
+  QTest::newRow("a blank and Hebrew composed after a lone mark")
+      << composeOf(u" \u05D0") << fatha << qsizetype(1) << drawn << QString();
+  QTest::newRow("a blank and a digit composed after a lone acute")
+      << composeOf(u" \u0661") << QStringLiteral("\u0301") << qsizetype(1) << drawn << QString();
+  QTest::newRow("a no-break space and a digit composed after a lone mark")
+      << composeOf(u"\u00A0\u0661") << fatha << qsizetype(1) << drawn << QString();
+  QTest::newRow("a lone mark composed, the blank later in the composition")
+      << composeOf(u"\u064E \u0661") << QString() << qsizetype(0) << drawn << QString();
+  QTest::newRow("digits and a blank composed after a lone mark, the text differing")
+      << composeOf(u" \u0661\u0662") << fatha << qsizetype(1) << moreThanDrawn << QString();
   QTest::newRow("an Arabic letter committed after one")
       << Script{Step::Typed(beh), composeArabic, Step::With(K::Commit, QStringLiteral("\u0645"))}
       << beh + QStringLiteral("\u0645") << qsizetype(-1) << drawn << QString();

@@ -524,17 +524,37 @@ bool EndsAMarkedLeftToRightRun(const QString& text, qsizetype at, const QString&
          GoesLeftToRight(CodePointAt(text, at)) && std::ranges::any_of(text.mid(at), rightToLeft);
 }
 
+// An edge at `edge` of the shown line with nothing but marks before it, an
+// Arabic one among them, and after it spaces and then an Arabic-script
+// character: a line edit shapes the marks with the space after them, in
+// the Arabic run, and gives them part of the space's width.
+bool PartsLoneArabicMarksFromASpace(const QString& shown, qsizetype edge) {
+  const QStringView marks = QStringView(shown).left(edge);
+  const auto arabic = [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; };
+  if (marks.isEmpty() || !std::ranges::all_of(marks, [](QChar c) { return c.isMark(); }) ||
+      !std::ranges::any_of(marks, arabic))
+    return false;
+  qsizetype after = edge;
+  while (after < shown.size() && shown.at(after) == u' ') ++after;
+  return after > edge && after < shown.size() &&
+         QChar::script(CodePointAt(shown, after)) == QChar::Script_Arabic;
+}
+
 // A composition shown at the box's cursor after the step, an edge of which
-// falls between characters shaped together or parts a marked run as above,
+// falls between characters shaped together or parts a marked run or lone
+// marks from a space as above,
 // and only what is drawn of the cursor differs.
 bool ComposesAcrossAJoin(const Script& script, const Difference& difference) {
   const QString composition = CompositionBefore(script, difference.step + 1);
   if (composition.isEmpty() || !OnlyWhereDrawn(difference)) return false;
   const QString& text = difference.box.text;
   const qsizetype at = std::clamp<qsizetype>(difference.box.cursor, 0, text.size());
+  const QString shown = text.left(at) + composition + text.mid(at);
   return JoinsAcross(CodePointBefore(text, at), CodePointAt(composition, 0)) ||
          JoinsAcross(CodePointBefore(composition, composition.size()), CodePointAt(text, at)) ||
-         EndsAMarkedLeftToRightRun(text, at, composition);
+         EndsAMarkedLeftToRightRun(text, at, composition) ||
+         PartsLoneArabicMarksFromASpace(shown, at) ||
+         PartsLoneArabicMarksFromASpace(shown, at + composition.size());
 }
 
 bool HasRightToLeft(const QString& text) {
@@ -639,7 +659,10 @@ constexpr KnownException Exceptions[] = {
    "them, so the line's width and the cursor's place differ. Where the composition holds a mark "
    "and the text after it goes on left to right in a right-to-left line with right-to-left text "
    "later, the underline parts the run at the composition's end; a line edit, its run whole, puts "
-   "the cursor after the composition at the start of the run, before the composition",
+   "the cursor after the composition at the start of the run, before the composition. Where an "
+   "edge falls after marks that start the line, an Arabic one among them, and before spaces that "
+   "lead to Arabic text, a line edit shapes the marks with the space and gives them part of its "
+   "width; the underline parts them, and the marks take none",
    &ComposesAcrossAJoin},
   {"a line edit's line a pixel apart beside a NUL",
    "a line edit centres its line by the bounding box of its text as stored, a NUL included, though "

@@ -150,6 +150,15 @@ std::vector<NamedCase> NamedCases() {
               {SetText(QStringLiteral("\u05D0x\u05D1")), Step::At(K::SetCursor, 1),
                Step::With(K::Preedit, QStringLiteral("e\u0301H"))}, true}
         .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"Arabic-Indic digits composed after a lone mark",
+              {Type(QStringLiteral("\u064E")), Step::With(K::Preedit, QStringLiteral(" \u0661\u0662\u064E"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"Arabic-Indic digits and a blank composed after a lone mark",
+              {Type(QStringLiteral("\u064E")), Step::With(K::Preedit, QStringLiteral(" \u0661\u0662"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a mark composed before a blank and an Arabic-Indic digit",
+              {Type(QStringLiteral(" \u0661")), Step::At(K::Click, 0), Step::With(K::Preedit, QStringLiteral("\u064E"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
     {"a right-to-left composition in an empty box", {Step::With(K::Preedit, QStringLiteral(" ١٢ب"))}, true},
     {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
     {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
