@@ -473,6 +473,26 @@ void DifferentialTest::shouldExcuseOnlyTheCursorOfAnEditThatJoinsAPair_data() {
   QTest::newRow("no pair at the cursor")
       << del << QStringLiteral("12") << 0 << QStringLiteral("12") << 1 << cursor << QString();
   QTest::newRow("the clipboard as well") << del << pair << 0 << pair << 1 << clipboard << QString();
+  // A commit over a selection whose removal joined the halves: the box puts
+  // it before the pair, a line edit between the halves.
+  const Script commit = {Step::With(Step::Kind::Commit, QStringLiteral("x"))};
+  const QString parted = QString(pair.at(0)) + u'x' + pair.at(1);
+  const QStringList text = {QStringLiteral("text: box, line edit"),
+                            QStringLiteral("cursor: box 1, line edit 2"),
+                            QStringLiteral("signals: box [...], line edit [...]")};
+  QTest::newRow("a commit beside the joined pair")
+      << commit << u'x' + pair << 1 << parted << 2 << text << joins;
+  QTest::newRow("a commit beside it, the box's cursor after the pair")
+      << commit << u'x' + pair << 3 << parted << 2 << text << QString();
+  QTest::newRow("a commit between halves of no pair")
+      << commit << u'x' + pair.at(1) + pair.at(0) << 1 << QString(pair.at(1)) + u'x' + pair.at(0)
+      << 2 << text << QString();
+  QTest::newRow("typing beside the joined pair")
+      << Script{Step::Typed(QStringLiteral("x"))} << u'x' + pair << 1 << parted << 2 << text
+      << QString();
+  QTest::newRow("a commit beside it, the clipboard as well")
+      << commit << u'x' + pair << 1 << parted << 2
+      << (text + QStringList{QStringLiteral("clipboard: box \"\", line edit \"1\"")}) << QString();
 }
 
 // An edit that joins two halves around the cursor excuses where the cursor

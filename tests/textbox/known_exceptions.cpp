@@ -88,6 +88,34 @@ bool JoinsAPair(const Script& script, const Difference& difference) {
          box.cursor == line.cursor - 1;
 }
 
+// An input method's commit over a selection whose removal joined two halves
+// around the cursor: the box puts the commit before the pair, a line edit
+// between its halves. The texts differ by that alone, and with them what
+// tells of the text and the cursor, never the clipboards.
+bool CommitsBesideAJoinedPair(const Script& script, const Difference& difference) {
+  const Step& step = script.at(difference.step);
+  if (step.kind != Step::Kind::Commit || step.text.isEmpty()) return false;
+  const QString& commit = step.text;
+  const QString& line = difference.line.text;
+  const qsizetype at = difference.line.cursor - commit.size();
+  if (at < 1 || at + commit.size() >= line.size() ||
+      QStringView(line).mid(at, commit.size()) != commit)
+    return false;
+  const QChar high = line.at(at - 1);
+  const QChar low = line.at(at + commit.size());
+  const QString before = line.left(at - 1) + commit + high + low + line.mid(at + commit.size() + 1);
+  static const QStringList others = {QStringLiteral("clipboard"), QStringLiteral("primary"),
+                                     QStringLiteral("skipped")};
+  return high.isHighSurrogate() && low.isLowSurrogate() && difference.box.text == before &&
+         difference.box.cursor == at - 1 + commit.size() &&
+         std::ranges::none_of(difference.fields,
+                              [&](const QString& field) { return others.contains(Name(field)); });
+}
+
+bool JoinsAPairAroundAnEdit(const Script& script, const Difference& difference) {
+  return JoinsAPair(script, difference) || CommitsBesideAJoinedPair(script, difference);
+}
+
 // The box answers an input method with a part of the text, where it stands in the text.
 bool IsAPart(const Difference& difference) {
   const EditorState& box = difference.box;
@@ -598,7 +626,9 @@ constexpr KnownException Exceptions[] = {
   {"an edit that joins two halves of a pair around the cursor",
    "an edit that takes out what stood between two lone halves of a surrogate pair makes them a pair "
    "around the cursor; the box's cursor goes to the pair's start, so that no edit can split it, and "
-   "a line edit's stays between the halves, where its next Backspace takes one half away", &JoinsAPair},
+   "a line edit's stays between the halves, where its next Backspace takes one half away; an input "
+   "method's commit over a selection, whose removal joins them, the box puts before the pair and a "
+   "line edit between its halves, parting them again", &JoinsAPairAroundAnEdit},
   {"a press or a drop while a composition is shown",
    "a line edit maps the point on its text drawn with the composition and counts the composition's "
    "characters in the position it lands on, even past the end of its text; a drop moves its cursor "

@@ -251,6 +251,10 @@ std::vector<NamedCase> NamedCases() {
      {SetText(QStringLiteral("\u0628\u200c\ue000")), Step::At(K::DoubleClick, 2), Step::At(K::TripleClick, 2)}},
     {"a triple click after a double click on a blank", {Paste(QStringLiteral(" ")), Step::At(K::DoubleClick, 1),
                                                         Step::At(K::TripleClick, 1)}},
+    NamedCase{"a commit over a selection whose removal joins two halves",
+              {Paste(QString(QChar(0xD83D)) + QStringLiteral("\r\n") + QChar(0xDC4D)), Step::At(K::SetSelection, 1, 2),
+               Step::With(K::Commit, QStringLiteral("x"))}}
+        .Excused(QStringLiteral("an edit that joins two halves of a pair around the cursor")),
     NamedCase{"a Delete that joins two halves around the cursor",
               {SetText(QString(QChar(0xD83C)) + QStringLiteral("1") + QChar(0xDFFD)), Step::At(K::SetCursor, 1),
                Key(Qt::Key_Delete), Key(Qt::Key_Backspace)}}
