@@ -541,9 +541,10 @@ bool GoesLeftToRight(char32_t c) {
 // A composition that holds a mark, on a right-to-left line, where the text
 // after it goes on left to right and has right-to-left text later: a line
 // edit, its run not parted at the composition's end, puts a cursor after
-// the composition at the start of that left-to-right run.
-bool EndsAMarkedLeftToRightRun(const QString& text, qsizetype at, const QString& composition) {
-  const QString shown = text.left(at) + composition + text.mid(at);
+// the composition at the start of that left-to-right run. `shown` is the
+// text with the composition in it.
+bool EndsAMarkedLeftToRightRun(const QString& text, qsizetype at, const QString& composition,
+                               const QString& shown) {
   const auto rightToLeft = [](QChar c) {
     return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
   };
@@ -570,8 +571,7 @@ bool PartsLoneArabicMarksFromASpace(const QString& shown, qsizetype edge) {
 
 // A composition shown at the box's cursor after the step, an edge of which
 // falls between characters shaped together or parts a marked run or lone
-// marks from a space as above,
-// and only what is drawn of the cursor differs.
+// marks from a space as above, and only what is drawn of the cursor differs.
 bool ComposesAcrossAJoin(const Script& script, const Difference& difference) {
   const QString composition = CompositionBefore(script, difference.step + 1);
   if (composition.isEmpty() || !OnlyWhereDrawn(difference)) return false;
@@ -580,7 +580,7 @@ bool ComposesAcrossAJoin(const Script& script, const Difference& difference) {
   const QString shown = text.left(at) + composition + text.mid(at);
   return JoinsAcross(CodePointBefore(text, at), CodePointAt(composition, 0)) ||
          JoinsAcross(CodePointBefore(composition, composition.size()), CodePointAt(text, at)) ||
-         EndsAMarkedLeftToRightRun(text, at, composition) ||
+         EndsAMarkedLeftToRightRun(text, at, composition, shown) ||
          PartsLoneArabicMarksFromASpace(shown, at) ||
          PartsLoneArabicMarksFromASpace(shown, at + composition.size());
 }
