@@ -181,6 +181,12 @@ def close_window(monkey):
     if window is None:
         return "close: no window"
     monkey.screen.close_window(window)
+    # The request goes through the manager to the program, which closes the
+    # window, and may end, some time later: wait for that, so that neither is
+    # put down to the next action.
+    program = monkey.program
+    monkey.screen.pump(monkey.hang_seconds, waited=program.cpu_wait,
+                       until=lambda: window.id not in program.windows or not program.alive())
     return f"close window {window.id:#x} through the manager"
 
 
