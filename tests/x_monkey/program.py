@@ -169,6 +169,15 @@ class Program:
     def _minimised(self, event):
         return event.type == X.UnmapNotify and self.iconic(event.window)
 
+    def keep_minimised(self):
+        """An unmap read before the manager marked the window iconic: by the
+        time the action's pings are answered it has, and the window stays."""
+        for window_id, when in list(self.vanished):
+            window = self.screen.x.create_resource_object("window", window_id)
+            if self.iconic(window):
+                self.vanished.remove((window_id, when))
+                self.windows[window_id] = window
+
     def ping_all(self, hang_seconds):
         """Pings every window and waits for the answers. Returns the slowest
         answer in seconds, the number of answers, and the windows that neither answered nor went

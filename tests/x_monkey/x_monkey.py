@@ -190,6 +190,8 @@ class Monkey:
         if not self.program.alive():
             return self.ended(may_close)
         if self.program.vanished and not may_close:
+            self.program.keep_minimised()
+        if self.program.vanished and not may_close:
             gone = ", ".join(f"{w:#x}" for w, _ in self.program.vanished)
             raise Failure(f"window {gone} gone after an action that cannot close it")
         if not self.program.windows:
