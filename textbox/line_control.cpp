@@ -63,8 +63,12 @@ bool LineControl::Insert(const QString& text, Empty empty) {
 // As a line edit clears: the whole text removed as a selection, with no
 // signal for selecting it first, and undone as one step.
 void LineControl::Clear() {
-  // An empty text's clear only finishes, as a deselect does.
-  if (text_.isEmpty()) return Deselect();
+  // An empty text's clear only finishes, as a deselect does, and parts the
+  // undo steps around it, as a line edit's does.
+  if (text_.isEmpty()) {
+    history_.Separate();
+    return Deselect();
+  }
   // Told as a selection taken away, as a line edit's whole-text selection is;
   // the cursor stays where it was until the text goes.
   const qsizetype anchor = std::exchange(anchor_, cursor_ == 0 ? Length() : 0);

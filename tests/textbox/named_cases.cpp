@@ -165,6 +165,9 @@ std::vector<NamedCase> NamedCases() {
     {"a composition stays as the focus leaves", {Step::With(K::Preedit, QStringLiteral("。")), Step::At(K::FocusAway, 0)}, true},
     {"a composition stays through a clear", {Step::With(K::Preedit, QStringLiteral("1")), Step::At(K::Clear, 0)}, true},
     NamedCase{"Ctrl+U copies what it deletes", {SetText(Words), Left, Key(Qt::CTRL | Qt::Key_U), Undo}, false, true}.Passes(UndoUntold),
+    NamedCase{"typing after a clear of an empty box undoes apart",
+              {Step::With(K::Insert, QStringLiteral("1")), CtrlBackspace, Step::At(K::Clear, 0), Type(QStringLiteral("2")), Undo}}
+        .Passes(UndoUntold),
     NamedCase{"typing after a drop undoes with it", {Type(QStringLiteral("12")), Step::With(K::Drop, QStringLiteral("5"), 1),
                                             Type(QStringLiteral("6")), Undo}}.Passes(UndoUntold),
     NamedCase{"typing after Right at the selection's end undoes with it", {SetText(Words), SelectAll, Type(QStringLiteral("9")),
