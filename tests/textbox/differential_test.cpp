@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "comparator.h"
@@ -54,8 +55,14 @@ class DifferentialTest : public QObject {
   void shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus();
   void shouldExcuseOnlyWhereTheCursorIsDrawn_data();
   void shouldExcuseOnlyWhereTheCursorIsDrawn();
+  void shouldExcuseOnlyTheShiftTheUnderlineMakes_data();
+  void shouldExcuseOnlyTheShiftTheUnderlineMakes();
 
  private:
+  // Plays the case on the comparator it asks for, that one's window shown
+  // and active; nothing when a window could not be activated.
+  std::optional<Comparator::Outcome> Run(const NamedCase& named);
+
   std::unique_ptr<Comparator> plain_;
   std::unique_ptr<Comparator> geometric_;
 };
@@ -111,20 +118,23 @@ void DifferentialTest::initTestCase() {
 void DifferentialTest::shouldBehaveAsALineEdit_data() { AddRows(NamedCases()); }
 void DifferentialTest::shouldBehaveAsALineEditAtAMegabyte_data() { AddRows(MegabyteCases()); }
 
+std::optional<Comparator::Outcome> DifferentialTest::Run(const NamedCase& named) {
+  if (!named.geometry) return plain_->Run(named.script);
+  plain_->Window()->hide();
+  if (!ShowAndActivate(geometric_->Window())) return std::nullopt;
+  Comparator::Outcome outcome = geometric_->Run(named.script);
+  geometric_->Window()->hide();
+  if (!ShowAndActivate(plain_->Window())) return std::nullopt;
+  return outcome;
+}
+
 void DifferentialTest::shouldBehaveAsALineEdit() {
   QFETCH(NamedCase, named);
   const bool x11 = QGuiApplication::clipboard()->supportsSelection();
   if (named.needsX11 && !x11) QSKIP("only on X11");
-  Comparator* comparator = named.geometry ? geometric_.get() : plain_.get();
-  if (named.geometry) {
-    plain_->Window()->hide();
-    QVERIFY(ShowAndActivate(geometric_->Window()));
-  }
-  const Comparator::Outcome outcome = comparator->Run(named.script);
-  if (named.geometry) {
-    geometric_->Window()->hide();
-    QVERIFY(ShowAndActivate(plain_->Window()));
-  }
+  const std::optional<Comparator::Outcome> run = Run(named);
+  QVERIFY(run);
+  const Comparator::Outcome& outcome = *run;
   const QString excused = outcome.excused ? QString::fromLatin1(outcome.excused->name) : QString();
   const std::optional<Difference>& met = outcome.fault ? outcome.fault : outcome.excusedDifference;
   const QString report = met ? met->Report(named.script) : QString();
@@ -528,8 +538,6 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
   const Step composeArabic = Step::With(K::Preedit, QStringLiteral("\u0645"));
   const Step paste = Step::With(K::Paste, QStringLiteral("5"));
   const QString behind = QStringLiteral("a line edit's composition left where it started");
-  const QString underline =
-      QStringLiteral("the box's underline of a composition sent without formats");
   const QStringList drawn = {QStringLiteral("imCursorRectangle: box 1,0 1x1, line edit 2,0 1x1"),
                              QStringLiteral("cursorX: box 1, line edit 2")};
   QStringList moreThanDrawn = drawn;
@@ -547,29 +555,16 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
       << Script{compose, paste} << five << qsizetype(0) << moreThanDrawn << QString();
   QTest::newRow("a move after the composition's start")
       << Script{compose, Step::At(K::SetCursor, 1)} << five << qsizetype(0) << drawn << QString();
+  // Lines the box's underline draws as a line edit does: a cursor drawn
+  // elsewhere there is a fault, beside those where it moves the cursor
+  // (the named cases it excuses).
   const QString beh = QStringLiteral("\u0628");
-  QTest::newRow("an Arabic letter composed after one")
-      << Script{Step::Typed(beh), composeArabic} << beh << qsizetype(1) << drawn << underline;
-  QTest::newRow("a mark composed after a letter")
-      << Script{Step::Typed(beh), Step::With(K::Preedit, QStringLiteral("\u064E"))} << beh
-      << qsizetype(1) << drawn << underline;
   QTest::newRow("an Arabic letter composed after a digit")
       << Script{Step::Typed(five), composeArabic} << five << qsizetype(1) << drawn << QString();
   QTest::newRow("a Latin letter composed after an Arabic one")
       << Script{Step::Typed(beh), compose} << beh << qsizetype(1) << drawn << QString();
-  // A mark composed before text that goes on left to right, on a line
-  // that holds right-to-left text after it.
+  // Near a mark composed into a left-to-right run on a right-to-left line.
   const Step composeMark = Step::With(K::Preedit, QStringLiteral("e\u0301"));
-  QTest::newRow("a mark composed before a digit, right to left after it")
-      << Script{composeMark} << QStringLiteral("\u200F|5\u200F") << qsizetype(1) << drawn
-      << underline;
-  QTest::newRow("a mark composed before a Latin letter between Hebrew ones")
-      << Script{composeMark} << QStringLiteral("\u05D0|x\u05D1") << qsizetype(1) << drawn
-      << underline;
-  QTest::newRow("a mark composed inside a composition before a digit")
-      << Script{Step::With(K::Preedit, QStringLiteral("e\u0301\uE000&H"))}
-      << QStringLiteral("2.\u200F|5\U0001F468\u200D\U0001F469\u200D\U0001F467\u200F\u200C")
-      << qsizetype(3) << drawn << underline;
   QTest::newRow("a skin tone composed before a digit")
       << Script{Step::With(K::Preedit, QStringLiteral("\U0001F44D\U0001F3FD"))}
       << QStringLiteral("\u200F|5\u200F") << qsizetype(1) << drawn << QString();
@@ -589,19 +584,11 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn_data() {
   QTest::newRow("a mark composed before a digit, the text differing")
       << Script{composeMark} << QStringLiteral("\u200F|5\u200F") << qsizetype(1) << moreThanDrawn
       << QString();
-  // Marks alone at the line's start, an edge of the composition between
-  // them and spaces before Arabic text.
+  // Near marks alone at the line's start, parted from spaces before Arabic text.
   const QString fatha = QStringLiteral("\u064E");
   const auto composeOf = [](const char16_t* text) {
     return Script{Step::With(K::Preedit, QString::fromUtf16(text))};
   };
-  QTest::newRow("digits and a blank composed after a lone mark")
-      << composeOf(u" \u0661\u0662") << fatha << qsizetype(1) << drawn << underline;
-  QTest::newRow("a lone mark composed before a blank and a digit")
-      << composeOf(u"\u064E") << QStringLiteral("| \u0661") << qsizetype(0) << drawn << underline;
-  QTest::newRow("a lone mark and an acute composed before blanks and a letter")
-      << composeOf(u"\u064E\u0301") << QStringLiteral("|  \u0628x") << qsizetype(0) << drawn
-      << underline;
   QTest::newRow("digits and a blank composed after a mark on a letter")
       << composeOf(u" \u0661") << QStringLiteral("\u0628\u064E") << qsizetype(2) << drawn
       << QString();
@@ -687,6 +674,55 @@ void DifferentialTest::shouldExcuseOnlyWhereTheCursorIsDrawn() {
     difference.line.imCursorRectangle = difference.line.imAnchorRectangle = rect(5);
   }
   QCOMPARE(ExcusedBy(script, difference), excusedBy);
+}
+
+// What a row changes in the difference the box's underline made.
+enum class Moved { CursorAcross, AnchorAcross, Down, TextToo };
+
+void DifferentialTest::shouldExcuseOnlyTheShiftTheUnderlineMakes_data() {
+  QTest::addColumn<NamedCase>("named");
+  QTest::addColumn<int>("moved");
+  static constexpr std::pair<const char*, Moved> Changes[] = {
+      {"the cursor a pixel further", Moved::CursorAcross},
+      {"the anchor a pixel further", Moved::AnchorAcross},
+      {"a pixel lower", Moved::Down},
+      {"the text differing", Moved::TextToo},
+  };
+  const QString underline =
+      QStringLiteral("the box's underline of a composition sent without formats");
+  for (const NamedCase& named : NamedCases()) {
+    if (named.excusedBy != underline) continue;
+    for (const auto& [change, moved] : Changes)
+      QTest::addRow("%s, %s", named.name, change) << named << int(moved);
+  }
+}
+
+// The named cases the underline excuses, each drawn a pixel off what it
+// moves or differing in more than what is drawn, are excused by nothing.
+void DifferentialTest::shouldExcuseOnlyTheShiftTheUnderlineMakes() {
+  QFETCH(NamedCase, named);
+  QFETCH(int, moved);
+  const std::optional<Comparator::Outcome> outcome = Run(named);
+  QVERIFY(outcome);
+  QVERIFY(outcome->excusedDifference);
+  Difference difference = *outcome->excusedDifference;
+  EditorState& box = difference.box;
+  switch (Moved(moved)) {
+    case Moved::CursorAcross:
+      box.imCursorRectangle.translate(1, 0);
+      break;
+    case Moved::AnchorAcross:
+      box.imAnchorRectangle.translate(1, 0);
+      break;
+    case Moved::Down:
+      box.imCursorRectangle.translate(0, 1);
+      box.imAnchorRectangle.translate(0, 1);
+      break;
+    case Moved::TextToo:
+      difference.fields << QStringLiteral("cursor: box 1, line edit 0");
+      break;
+  }
+  QCOMPARE(ExcusedBy(named.script, difference), QString());
 }
 
 void DifferentialTest::shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus_data() {

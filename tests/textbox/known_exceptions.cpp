@@ -1,6 +1,8 @@
 #include "known_exceptions.h"
 
+#include <QApplication>
 #include <QRegularExpression>
+#include <QTextCharFormat>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "comparator.h"
 #include "paragraph_direction.h"
 #include "text_boundaries.h"
+#include "text_slice.h"
 #include "text_view.h"
 
 namespace pondrel::test {
@@ -47,9 +50,27 @@ bool ComposingAt(const Script& script, std::size_t step) {
 // A click, a drag or a drop: a step the player aims at a point on the widget.
 bool AtAPoint(const Step& step) { return step.IsMouse() || step.kind == Step::Kind::Drop; }
 
+// A drag while a composition was shown, since the composition last changed.
+bool DraggedOverTheComposition(const Script& script, std::size_t step) {
+  using K = Step::Kind;
+  for (std::size_t i = step; i-- > 0;) {
+    const K kind = script.at(i).kind;
+    if (kind == K::Preedit || kind == K::Commit) return false;
+    if ((kind == K::Drag || kind == K::DragOut) && ComposingAt(script, i)) return true;
+  }
+  return false;
+}
+
 bool LandsOnAComposition(const Script& script, const Difference& difference) {
-  return AtAPoint(script.at(difference.step)) &&
-         (ComposingAt(script, difference.step) || difference.composingBefore);
+  const Step& step = script.at(difference.step);
+  if (AtAPoint(step)) return ComposingAt(script, difference.step) || difference.composingBefore;
+  // A line edit's drag took away from its view a composition of no width,
+  // unseen; it tells the input method of the next one once more.
+  return step.kind == Step::Kind::Preedit && DraggedOverTheComposition(script, difference.step) &&
+         difference.line.inputMethodUpdates == difference.box.inputMethodUpdates + 1 &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return field.startsWith(u"inputMethodUpdates");
+         });
 }
 
 bool DecidedPastTheReach(const QString& text) {
@@ -504,85 +525,70 @@ QString CompositionBefore(const Script& script, std::size_t step) {
   return composition;
 }
 
-// A mark or a modifier (a skin tone), shaped on the character before it.
-bool LeansOnTheOneBefore(char32_t c) {
-  return QChar::isMark(c) || QChar::category(c) == QChar::Symbol_Modifier;
-}
+// How far the box's underline of a composition moves a cursor drawn before
+// `index` of its text: the shown line laid out as the box lays it out, with
+// the underline and without, the cursor measured from the line's left end
+// and from its right end.
+struct UnderlineShift {
+  int fromLeft = 0;
+  int fromRight = 0;
+  bool fits = true;  // the line fits the view, so stands at the end its text starts from
+};
 
-char32_t CodePointBefore(QStringView text, qsizetype at) {
-  if (at <= 0) return 0;
-  if (at >= 2 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate())
-    return QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
-  return text[at - 1].unicode();
-}
-
-char32_t CodePointAt(QStringView text, qsizetype at) {
-  if (at >= text.size()) return 0;
-  if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
-    return QChar::surrogateToUcs4(text[at], text[at + 1]);
-  return text[at].unicode();
-}
-
-// Whether the characters on the two sides of an edge may be shaped
-// together: two joining letters, a mark after a character, a joiner.
-bool JoinsAcross(char32_t before, char32_t after) {
-  constexpr char32_t Joiner = 0x200D;
-  if (before == 0 || after == 0) return false;
-  const bool joining = QChar::joiningType(before) != QChar::Joining_None &&
-                       QChar::joiningType(after) != QChar::Joining_None;
-  return joining || LeansOnTheOneBefore(after) || before == Joiner || after == Joiner;
-}
-
-bool GoesLeftToRight(char32_t c) {
-  const QChar::Direction d = QChar::direction(c);
-  return d == QChar::DirL || d == QChar::DirEN;
-}
-
-// A composition that holds a mark, on a right-to-left line, where the text
-// after it goes on left to right and has right-to-left text later: a line
-// edit, its run not parted at the composition's end, puts a cursor after
-// the composition at the start of that left-to-right run. `shown` is the
-// text with the composition in it.
-bool EndsAMarkedLeftToRightRun(const QString& text, qsizetype at, const QString& composition,
-                               const QString& shown) {
-  const auto rightToLeft = [](QChar c) {
-    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+UnderlineShift MeasureUnderlineShift(const QString& text, qsizetype at, const QString& composition,
+                                     qsizetype index) {
+  // The box's frame and margins, with room to spare.
+  constexpr int Margins = 12;
+  const QString shown = text.left(at) + composition + text.mid(at);
+  ParagraphDirection direction;
+  direction.Update(shown, 0, 0, shown.size());
+  struct Place {
+    int x;
+    int width;
   };
-  const auto mark = [](char32_t c) { return QChar::isMark(c); };
-  return std::ranges::any_of(composition.toUcs4(), mark) && shown.isRightToLeft() &&
-         GoesLeftToRight(CodePointAt(text, at)) && std::ranges::any_of(text.mid(at), rightToLeft);
+  const auto place = [&](const QList<QTextLayout::FormatRange>& formats) {
+    TextSlice slice;
+    slice.SetDirection(direction.Get());
+    slice.LayAll(text, QApplication::font(), {at, composition, formats});
+    return Place{qRound(slice.X(index, int(composition.size()))), qRound(slice.Width())};
+  };
+  QTextCharFormat underlined;
+  underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+  const Place with = place({{0, int(composition.size()), underlined}});
+  const Place without = place({});
+  return {with.x - without.x, (with.x - with.width) - (without.x - without.width),
+          std::max(with.width, without.width) + Margins <= Comparator::Width};
 }
 
-// An edge at `edge` of the shown line with nothing but marks before it, an
-// Arabic one among them, and after it spaces and then an Arabic-script
-// character: a line edit shapes the marks with the space after them, in
-// the Arabic run, and gives them part of the space's width.
-bool PartsLoneArabicMarksFromASpace(const QString& shown, qsizetype edge) {
-  const QStringView marks = QStringView(shown).left(edge);
-  const auto arabic = [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; };
-  if (marks.isEmpty() || !std::ranges::all_of(marks, [](QChar c) { return c.isMark(); }) ||
-      !std::ranges::any_of(marks, arabic))
-    return false;
-  qsizetype after = edge;
-  while (after < shown.size() && shown.at(after) == u' ') ++after;
-  return after > edge && after < shown.size() &&
-         QChar::script(CodePointAt(shown, after)) == QChar::Script_Arabic;
+// The box's rectangle stands as far across from the line edit's as the
+// underline moves the cursor, of the same height and width on the same
+// line: measured from the end the line is aligned to where it fits the
+// view, else from the end the view keeps in place.
+bool ShiftedAsTheUnderlineMoves(const QRect& box, const QRect& line, const UnderlineShift& shift,
+                                bool alignedRight) {
+  const int across = box.x() - line.x();
+  if (box.translated(-across, 0) != line) return false;
+  if (shift.fits) return across == (alignedRight ? shift.fromRight : shift.fromLeft);
+  return across == shift.fromLeft || across == shift.fromRight;
 }
 
-// A composition shown at the box's cursor after the step, an edge of which
-// falls between characters shaped together or parts a marked run or lone
-// marks from a space as above, and only what is drawn of the cursor differs.
-bool ComposesAcrossAJoin(const Script& script, const Difference& difference) {
+// A composition shown at the box's cursor after the step, only what is
+// drawn of the cursor differs, and the underline moves the cursor and the
+// anchor by just that much.
+bool UnderlineMovesTheCursor(const Script& script, const Difference& difference) {
   const QString composition = CompositionBefore(script, difference.step + 1);
   if (composition.isEmpty() || !OnlyWhereDrawn(difference)) return false;
-  const QString& text = difference.box.text;
-  const qsizetype at = std::clamp<qsizetype>(difference.box.cursor, 0, text.size());
-  const QString shown = text.left(at) + composition + text.mid(at);
-  return JoinsAcross(CodePointBefore(text, at), CodePointAt(composition, 0)) ||
-         JoinsAcross(CodePointBefore(composition, composition.size()), CodePointAt(text, at)) ||
-         EndsAMarkedLeftToRightRun(text, at, composition, shown) ||
-         PartsLoneArabicMarksFromASpace(shown, at) ||
-         PartsLoneArabicMarksFromASpace(shown, at + composition.size());
+  const EditorState& box = difference.box;
+  const QString& text = box.text;
+  const qsizetype at = std::clamp<qsizetype>(box.cursor, 0, text.size());
+  const qsizetype anchor = std::clamp<qsizetype>(box.imAnchorPosition, 0, text.size());
+  const bool alignedRight = text.isRightToLeft();
+  return ShiftedAsTheUnderlineMoves(box.imCursorRectangle, difference.line.imCursorRectangle,
+                                    MeasureUnderlineShift(text, at, composition, at),
+                                    alignedRight) &&
+         ShiftedAsTheUnderlineMoves(box.imAnchorRectangle, difference.line.imAnchorRectangle,
+                                    MeasureUnderlineShift(text, at, composition, anchor),
+                                    alignedRight);
 }
 
 bool HasRightToLeft(const QString& text) {
@@ -632,7 +638,9 @@ constexpr KnownException Exceptions[] = {
   {"a press or a drop while a composition is shown",
    "a line edit maps the point on its text drawn with the composition and counts the composition's "
    "characters in the position it lands on, even past the end of its text; a drop moves its cursor "
-   "there and back, each move with its signal and its call to the input method", &LandsOnAComposition},
+   "there and back, each move with its signal and its call to the input method; a drag takes the "
+   "composition away from its view, unseen where it has no width, and the input method is told of "
+   "the next composition once more", &LandsOnAComposition},
   {"a direction decided past the first 4,096 characters",
    "the box reads the direction from the first 4,096 characters only, so that no edit of a long text "
    "reads all of it; past them the text reads left to right, so a key may move the cursor and the "
@@ -684,16 +692,12 @@ constexpr KnownException Exceptions[] = {
    "the composition at the cursor, where it is committed", &LeavesACompositionBehind},
   {"the box's underline of a composition sent without formats",
    "the box underlines a composition that an input method sends without formats, so that it stands "
-   "apart from the text; a line edit draws it as plain text. Where an edge of the composition falls "
-   "between characters shaped together (joining letters, a mark after a letter), the underline parts "
-   "them, so the line's width and the cursor's place differ. Where the composition holds a mark "
-   "and the text after it goes on left to right in a right-to-left line with right-to-left text "
-   "later, the underline parts the run at the composition's end; a line edit, its run whole, puts "
-   "the cursor after the composition at the start of the run, before the composition. Where an "
-   "edge falls after marks that start the line, an Arabic one among them, and before spaces that "
-   "lead to Arabic text, a line edit shapes the marks with the space and gives them part of its "
-   "width; the underline parts them, and the marks take none",
-   &ComposesAcrossAJoin},
+   "apart from the text; a line edit draws it as plain text. The underline parts the line's shaping "
+   "and its runs at the composition's edges: between joining letters, a letter and its mark, lone "
+   "marks and the space that follows them, or inside a left-to-right run on a right-to-left line, "
+   "where a line edit's cursor after the composition stands at the run's start. The cursor and the "
+   "anchor are drawn just as far apart as the line laid out with the underline and without puts them",
+   &UnderlineMovesTheCursor},
   {"a line edit's line a pixel apart beside a NUL",
    "a line edit centres its line by the bounding box of its text as stored, a NUL included, though "
    "it draws the NUL as a blank; beside right-to-left text, once the program has laid out other "

@@ -159,6 +159,38 @@ std::vector<NamedCase> NamedCases() {
     NamedCase{"a mark composed before a blank and an Arabic-Indic digit",
               {Type(QStringLiteral(" \u0661")), Step::At(K::Click, 0), Step::With(K::Preedit, QStringLiteral("\u064E"))}, true}
         .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a mark composed after an Arabic letter", {Type(QStringLiteral("\u0628")), Step::With(K::Preedit, QStringLiteral("\u064E"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a mark composed before a digit after an RLM",
+              {SetText(QStringLiteral("\u200F5\u200F")), Step::At(K::SetCursor, 1),
+               Step::With(K::Preedit, QStringLiteral("e\u0301"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a mark composed inside a composition before a digit",
+              {SetText(QStringLiteral("2.\u200F5\U0001F468\u200D\U0001F469\u200D\U0001F467\u200F\u200C")),
+               Step::At(K::SetCursor, 3), Step::With(K::Preedit, QStringLiteral("e\u0301\uE000&H"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a composition after a pasted mark, on a line an RLM makes right to left",
+              {Type(QStringLiteral("\u200F1 &H")), Type(QStringLiteral("\u200B")), Step::At(K::SetSelection, 3, 1),
+               Paste(QStringLiteral("e\u0301")), Step::With(K::Preedit, QStringLiteral("&"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"Hebrew and a flag composed over a word before a joiner",
+              {Type(QStringLiteral("E+3")), Type(QStringLiteral("\u200D")), Step::At(K::DoubleClick, 0),
+               Step::With(K::Preedit, QStringLiteral("\u05E9\u05DC\u05D5\u05DD\U0001F1EB\U0001F1F7"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a skin tone, Arabic digits and a flag composed before Arabic digits",
+              {Type(QStringLiteral("\u0661\u0662\u200F")), Step::At(K::Drag, 0, 0),
+               Step::With(K::Preedit, QStringLiteral("\U0001F44D\U0001F3FD\u200F\u0661\u0662\U0001F1EB\U0001F1F7"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a composition after a drag over one of no width",
+              {Paste(QStringLiteral("\t")), Step::With(K::Preedit, QStringLiteral("\u200C\u200B\u200D")), Step::At(K::Drag, 4, 1),
+               Step::With(K::Preedit, QStringLiteral("\u200B\u200B "))}}
+        .Excused(QStringLiteral("a press or a drop while a composition is shown")),
+    NamedCase{"an Arabic composition with a mark at the end of a line wider than the box",
+              {Type(QStringLiteral("\u0628\u0645\u0631\u062D\u0628\u0627\u0628\u0645\u0631\u062D\u0628\u0627")), Type(QStringLiteral("\u064E\u0661\u0662 \u0628")),
+               Type(QStringLiteral("  \u0645\u0631\u062D\u0628\u0627\u064E")), Paste(QStringLiteral("\u0645\u0631\u062D\u0628\u0627  ")),
+               Type(QStringLiteral("\u0645\u0631\u062D\u0628\u0627\u0628\u0645\u0631\u062D\u0628\u0627\u0628")),
+               Step::With(K::Preedit, QStringLiteral("\u0645\u0631\u062D\u0628\u0627\u064E\u0628\u0645\u0631\u062D\u0628\u0627"))}, true}
+        .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
     {"a right-to-left composition in an empty box", {Step::With(K::Preedit, QStringLiteral(" ١٢ب"))}, true},
     {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
     {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
