@@ -55,6 +55,8 @@ class DifferentialTest : public QObject {
   void shouldExcuseOnlyASelectionToldAfterTheKeyboardsFocus();
   void shouldExcuseOnlyWhereTheCursorIsDrawn_data();
   void shouldExcuseOnlyWhereTheCursorIsDrawn();
+  void shouldExcuseOnlyTheDeselectOfAHiddenSelection_data();
+  void shouldExcuseOnlyTheDeselectOfAHiddenSelection();
   void shouldExcuseOnlyTheShiftTheUnderlineMakes_data();
   void shouldExcuseOnlyTheShiftTheUnderlineMakes();
 
@@ -298,6 +300,62 @@ void DifferentialTest::shouldExcuseOnlyWhatAnExceptionExplains() {
   difference.box.text = lineText;
   difference.line.selectionLength = difference.box.selectionLength = 0;
   difference.lineLengthBefore = lengthBefore;
+  QCOMPARE(ExcusedBy(script, difference), excusedBy);
+}
+
+void DifferentialTest::shouldExcuseOnlyTheDeselectOfAHiddenSelection_data() {
+  QTest::addColumn<Script>("script");
+  QTest::addColumn<QString>("text");  // of both, before the step and after it
+  QTest::addColumn<QStringList>("lineSignals");
+  QTest::addColumn<int>("lineUpdates");
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<QString>("excusedBy");
+  const Step typed = Step::Typed(QStringLiteral(","));
+  const Step selected = Step::Press(Qt::Key_Left, Qt::ShiftModifier);
+  const Step removed = Step::Press(Qt::Key_Backspace);
+  const Step click = Step::At(Step::Kind::Click, 0);
+  const Script redone = {typed,
+                         selected,
+                         removed,
+                         Step::Press(Qt::Key_Z, Qt::ControlModifier),
+                         Step::Press(Qt::Key_Y, Qt::ControlModifier),
+                         click};
+  const Script notRedone = {typed, selected, removed, click};
+  const QStringList deselected = {QStringLiteral("selectionChanged")};
+  const QStringList told = {QStringLiteral("signals: box [], line edit [selectionChanged]"),
+                            QStringLiteral("inputMethodUpdates: box 0, line edit 2")};
+  QStringList moreThanTold = told;
+  moreThanTold << QStringLiteral("cursor: box 0, line edit 1");
+  const QString hidden =
+      QStringLiteral("a line edit's selection from before the start of its text");
+  QTest::newRow("after a redo") << redone << QString() << deselected << 2 << told << hidden;
+  QTest::newRow("with no redo") << notRedone << QString() << deselected << 2 << told << QString();
+  QTest::newRow("in a text") << redone << QStringLiteral(",") << deselected << 2 << told
+                             << QString();
+  QTest::newRow("another signal") << redone << QString()
+                                  << QStringList{QStringLiteral("cursorPositionChanged 1 0")} << 2
+                                  << told << QString();
+  QTest::newRow("no more calls") << redone << QString() << deselected << 0 << told << QString();
+  QTest::newRow("more than what is told")
+      << redone << QString() << deselected << 2 << moreThanTold << QString();
+}
+
+// A line edit's deselect of the selection its redo hid in an empty text,
+// and nothing else that tells of a selection.
+void DifferentialTest::shouldExcuseOnlyTheDeselectOfAHiddenSelection() {
+  QFETCH(Script, script);
+  QFETCH(QString, text);
+  QFETCH(QStringList, lineSignals);
+  QFETCH(int, lineUpdates);
+  QFETCH(QStringList, fields);
+  QFETCH(QString, excusedBy);
+  Difference difference;
+  difference.step = script.size() - 1;
+  difference.fields = fields;
+  difference.box.text = difference.line.text = difference.lineBefore.text = text;
+  difference.box.selectionLength = difference.line.selectionLength = 0;
+  difference.line.signalsEmitted = lineSignals;
+  difference.line.inputMethodUpdates = lineUpdates;
   QCOMPARE(ExcusedBy(script, difference), excusedBy);
 }
 

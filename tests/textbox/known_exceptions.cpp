@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -230,12 +231,6 @@ bool AnswersAPart(const Script&, const Difference& difference) {
       difference.fields, [&](const QString& field) { return ExplainedByAPart(field, difference); });
 }
 
-// A line edit's redo of a removed selection that it records as one character
-// alone leaves its selection from -1 to 1, which no text has.
-bool SelectsBeforeTheStart(const Script&, const Difference& difference) {
-  return difference.line.selectionStart < 0 && difference.line.selectionLength > 0;
-}
-
 QString Name(const QString& field);
 bool TellsOfThePosition(const QString& field, const Difference& difference);
 bool TextSignalsEndAlike(const EditorState& box, const EditorState& line);
@@ -244,6 +239,31 @@ bool ChangesUntold(const EditorState& line, const EditorState& before);
 bool IsRedo(const Step& step) {
   return step.kind == Step::Kind::Key &&
          (step.key == (Qt::CTRL | Qt::Key_Y) || step.key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+}
+
+// In a text left empty after a redo, a line edit deselects a selection it
+// kept hidden: one selectionChanged more than the box's, and more calls to
+// the input method, all else alike.
+bool DeselectsAHiddenSelection(const Script& script, const Difference& difference) {
+  const EditorState& box = difference.box;
+  const EditorState& line = difference.line;
+  QStringList lineSignals = line.signalsEmitted;
+  const auto beforeTheStep = std::span(script).first(difference.step);
+  return difference.lineBefore.text.isEmpty() && line.text.isEmpty() &&
+         std::ranges::any_of(beforeTheStep, IsRedo) &&
+         lineSignals.removeOne(QStringLiteral("selectionChanged")) &&
+         lineSignals == box.signalsEmitted && line.inputMethodUpdates > box.inputMethodUpdates &&
+         std::ranges::all_of(difference.fields, [](const QString& field) {
+           return Name(field) == u"signals" || Name(field).startsWith(u"inputMethodUpdates");
+         });
+}
+
+// A line edit's redo of a removed selection that it records as one character
+// alone leaves its selection from -1 to 1, which no text has; hidden while
+// the text is empty, it is deselected by the next move.
+bool SelectsBeforeTheStart(const Script& script, const Difference& difference) {
+  return (difference.line.selectionStart < 0 && difference.line.selectionLength > 0) ||
+         DeselectsAHiddenSelection(script, difference);
 }
 
 // A line edit's undo of its clear() selects the whole text and puts the
@@ -648,7 +668,10 @@ constexpr KnownException Exceptions[] = {
    "what a drop or a paste at the point inserts, never the clipboard", &DirectionPastTheReach},
   {"a line edit's selection from before the start of its text",
    "a line edit's redo of a selection it removed with the cursor one character from the end leaves "
-   "a selection from -1 to 1, a fault of the line edit; the box leaves none", &SelectsBeforeTheStart},
+   "a selection from -1 to 1, a fault of the line edit; the box leaves none. Where the redo leaves "
+   "the text empty, the selection stays hidden until the next move of the cursor deselects it, "
+   "telling of a selection changed and asking the input method to read the line edit again",
+   &SelectsBeforeTheStart},
   {"a line edit's redo that leaves the cursor one character off",
    "a redo that ends where the next edit began puts a line edit's cursor where it had moved when that "
    "edit recorded its first character: one past where typing began, even past the end, or one unit "

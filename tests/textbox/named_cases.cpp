@@ -191,6 +191,10 @@ std::vector<NamedCase> NamedCases() {
                Type(QStringLiteral("\u0645\u0631\u062D\u0628\u0627\u0628\u0645\u0631\u062D\u0628\u0627\u0628")),
                Step::With(K::Preedit, QStringLiteral("\u0645\u0631\u062D\u0628\u0627\u064E\u0628\u0645\u0631\u062D\u0628\u0627"))}, true}
         .Excused(QStringLiteral("the box's underline of a composition sent without formats")),
+    NamedCase{"a click after a redo that empties the text",
+              {Type(QStringLiteral(",")), Key(Qt::SHIFT | Qt::Key_Left), Key(Qt::Key_Backspace), Undo, Redo,
+               Step::At(K::Click, 0)}}
+        .Excused(QStringLiteral("a line edit's selection from before the start of its text")),
     {"a right-to-left composition in an empty box", {Step::With(K::Preedit, QStringLiteral(" ١٢ب"))}, true},
     {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
     {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
