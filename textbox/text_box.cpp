@@ -104,13 +104,14 @@ void TextBox::FinishRestore() {
   emit textEdited(line_.Text());
   emit textChanged(line_.Text());
   UpdateMicroFocus();
-  if (oldAnchor != oldCursor) {
+  const bool dropped = oldAnchor != oldCursor;
+  if (dropped) {
     emit selectionChanged();
     UpdateMicroFocus();
   }
   UpdateMicroFocus();
   TellPosition(cursor != oldCursor && !hasSelectedText(), false);
-  TellPosition(false, selectionMoved);
+  TellPosition(false, selectionMoved || dropped);
   update();
 }
 

@@ -389,8 +389,8 @@ void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold_data() {
       << undo << two << one << removed << QStringList{removed.first()} << QStringList() << false;
   QTest::newRow("an undo neither tells")
       << undo << two << one << caret1 << QStringList() << QStringList() << false;
-  QTest::newRow("an undo that changes no text")
-      << undo << one << one << removed << caret1 << QStringList() << false;
+  QTest::newRow("an undo that changes no text, the caret told elsewhere")
+      << undo << one << one << removed << caret2 << QStringList() << false;
   QTest::newRow("an undo that puts the cursor elsewhere")
       << undo << two << one << removed << caret1 << cursor << false;
   // Typing "2" over a selected "2", undone: the same text comes back.
@@ -401,8 +401,13 @@ void DifferentialTest::shouldExcuseOnlyAnUndoALineEditLeavesUntold_data() {
       << undo << two << two << putBack << QStringList() << QStringList() << true;
   QTest::newRow("a redo that puts the same text back, untold by the line edit")
       << redo << two << two << putBack << QStringList() << QStringList() << true;
-  QTest::newRow("an undo of the same text that the line edit tells")
-      << undo << two << two << putBack << QStringList{putBack.last()} << QStringList() << false;
+  QTest::newRow("an undo of the same text whose selection the line edit tells")
+      << undo << two << two << putBack << QStringList{putBack.last()} << QStringList() << true;
+  QTest::newRow("an undo of the same text the line edit tells another selection of")
+      << undo << two << two << putBack << QStringList{QStringLiteral("selection [0, 2), caret 2")}
+      << QStringList() << false;
+  QTest::newRow("an undo of the same text the line edit tells the text of")
+      << undo << two << two << putBack << QStringList{putBack.first()} << QStringList() << false;
   QTest::newRow("an undo of the same text the box tells only the selection of")
       << undo << two << two << QStringList{putBack.last()} << QStringList() << QStringList()
       << false;

@@ -242,20 +242,26 @@ bool IsRedo(const Step& step) {
 }
 
 // In a text left empty after a redo, a line edit deselects a selection it
-// kept hidden: one selectionChanged more than the box's, and more calls to
-// the input method, all else alike.
+// kept hidden: one selectionChanged more than the box's, told to assistive
+// tools as a selection of nothing, and more calls to the input method, all
+// else alike.
 bool DeselectsAHiddenSelection(const Script& script, const Difference& difference) {
   const EditorState& box = difference.box;
   const EditorState& line = difference.line;
   QStringList lineSignals = line.signalsEmitted;
+  QStringList lineTold = line.accessibleEvents;
+  lineTold.removeIf([](const QString& one) { return one.startsWith(u"selection [-1, -1)"); });
+  static const QStringList names = {QStringLiteral("signals"), QStringLiteral("accessibleEvents"),
+                                    QStringLiteral("inputMethodUpdates"),
+                                    QStringLiteral("inputMethodUpdatesAfter")};
   const auto beforeTheStep = std::span(script).first(difference.step);
   return difference.lineBefore.text.isEmpty() && line.text.isEmpty() &&
          std::ranges::any_of(beforeTheStep, IsRedo) &&
          lineSignals.removeOne(QStringLiteral("selectionChanged")) &&
-         lineSignals == box.signalsEmitted && line.inputMethodUpdates > box.inputMethodUpdates &&
-         std::ranges::all_of(difference.fields, [](const QString& field) {
-           return Name(field) == u"signals" || Name(field).startsWith(u"inputMethodUpdates");
-         });
+         lineSignals == box.signalsEmitted && lineTold == box.accessibleEvents &&
+         line.inputMethodUpdates > box.inputMethodUpdates &&
+         std::ranges::all_of(difference.fields,
+                             [](const QString& field) { return names.contains(Name(field)); });
 }
 
 // A line edit's redo of a removed selection that it records as one character
@@ -369,14 +375,19 @@ bool IsUndo(const Step& step) {
 // An undo that puts back the text it had (typing over a selection the
 // character it replaced) is told alike: the box tells each change as it
 // makes it, without a copy of a long text to compare, and a line edit tells
-// nothing at all.
+// nothing of the text.
 bool UndoesUntold(const Script& script, const Difference& difference) {
   const Step& step = script.at(difference.step);
   const EditorState& line = difference.line;
-  const bool untold = ChangesUntold(line, difference.lineBefore) ||
-                      (line.text == difference.lineBefore.text && line.accessibleEvents.isEmpty());
+  const bool untold =
+      ChangesUntold(line, difference.lineBefore) ||
+      (line.text == difference.lineBefore.text && TextOnly(line.accessibleEvents).isEmpty());
+  // Where a line edit tells the selection it brings back, the box tells the same.
+  const QStringList linePlace = Without(line.accessibleEvents, TextEvents);
   return (IsUndo(step) || IsRedo(step)) && untold &&
          !TextOnly(difference.box.accessibleEvents).isEmpty() &&
+         (linePlace.isEmpty() ||
+          linePlace == Without(difference.box.accessibleEvents, TextEvents)) &&
          std::ranges::all_of(difference.fields, [&](const QString& field) {
            return Name(field) == u"accessibleEvents" || ExplainedByAPart(field, difference);
          });

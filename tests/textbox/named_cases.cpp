@@ -194,7 +194,8 @@ std::vector<NamedCase> NamedCases() {
     NamedCase{"a click after a redo that empties the text",
               {Type(QStringLiteral(",")), Key(Qt::SHIFT | Qt::Key_Left), Key(Qt::Key_Backspace), Undo, Redo,
                Step::At(K::Click, 0)}}
-        .Excused(QStringLiteral("a line edit's selection from before the start of its text")),
+        .Excused(QStringLiteral("a line edit's selection from before the start of its text"))
+        .Passes(UndoUntold),
     {"a right-to-left composition in an empty box", {Step::With(K::Preedit, QStringLiteral(" ١٢ب"))}, true},
     {"a right-to-left composition after neutral text", {Type(QStringLiteral("1 ")), Step::With(K::Preedit, QStringLiteral("שלום"))}, true},
     {"a composition stays through a deselect", {Step::With(K::Preedit, QStringLiteral("a")), Step::At(K::Deselect, 0)}, true},
@@ -203,6 +204,9 @@ std::vector<NamedCase> NamedCases() {
     NamedCase{"Ctrl+U copies what it deletes", {SetText(Words), Left, Key(Qt::CTRL | Qt::Key_U), Undo}, false, true}.Passes(UndoUntold),
     NamedCase{"typing after a clear of an empty box undoes apart",
               {Step::With(K::Insert, QStringLiteral("1")), CtrlBackspace, Step::At(K::Clear, 0), Type(QStringLiteral("2")), Undo}}
+        .Passes(UndoUntold),
+    NamedCase{"an undo of a paste of the same text, the word selected",
+              {Type(QStringLiteral("ab")), SelectAll, Paste(QStringLiteral("ab")), Step::At(K::DoubleClick, 0), Undo}}
         .Passes(UndoUntold),
     NamedCase{"typing after a drop undoes with it", {Type(QStringLiteral("12")), Step::With(K::Drop, QStringLiteral("5"), 1),
                                             Type(QStringLiteral("6")), Undo}}.Passes(UndoUntold),
