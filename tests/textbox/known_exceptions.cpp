@@ -37,15 +37,20 @@ bool SplitsAPair(const Script& script, const Difference& difference) {
           (SplitsPair(line.text, line.selectionStart) || SplitsPair(line.text, end)));
 }
 
+// The last composition the script gives before step `step`, if still shown.
+QString CompositionBefore(const Script& script, std::size_t step) {
+  QString composition;
+  for (std::size_t i = 0; i < step && i < script.size(); ++i) {
+    const Step& s = script.at(i);
+    if (s.kind == Step::Kind::Preedit) composition = s.text;
+    if (s.kind == Step::Kind::Commit) composition.clear();
+  }
+  return composition;
+}
+
 // Whether the script has a composition shown when its step `step` comes.
 bool ComposingAt(const Script& script, std::size_t step) {
-  bool composing = false;
-  for (std::size_t i = 0; i < step; ++i) {
-    const Step& s = script.at(i);
-    if (s.kind == Step::Kind::Preedit) composing = !s.text.isEmpty();
-    if (s.kind == Step::Kind::Commit) composing = false;
-  }
-  return composing;
+  return !CompositionBefore(script, step).isEmpty();
 }
 
 // A click, a drag or a drop: a step the player aims at a point on the widget.
@@ -543,17 +548,6 @@ bool LeavesACompositionBehind(const Script& script, const Difference& difference
   return EditsByTheProgramOrAPaste(script.at(difference.step)) &&
          difference.lineCompositionAt >= 0 &&
          difference.lineCompositionAt != difference.line.cursor && OnlyWhereDrawn(difference);
-}
-
-// The last composition the script gives before step `step`, if still shown.
-QString CompositionBefore(const Script& script, std::size_t step) {
-  QString composition;
-  for (std::size_t i = 0; i < step && i < script.size(); ++i) {
-    const Step& s = script.at(i);
-    if (s.kind == Step::Kind::Preedit) composition = s.text;
-    if (s.kind == Step::Kind::Commit) composition.clear();
-  }
-  return composition;
 }
 
 // How far the box's underline of a composition moves a cursor drawn before
